@@ -1,0 +1,123 @@
+#include "videodevicelayer.h"
+
+#include "devicetablereader.h"
+#include "sysfsdevicereader.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct DeviceSet
+{
+    QList<VideoDevice> videoInputs;
+    QList<VideoDevice> receivers;
+
+    const QList<VideoDevice> &of(VideoDeviceLayer::Category category) const
+    {
+        return category == VideoDeviceLayer::Category::VideoInput ? videoInputs : receivers;
+    }
+};
+
+struct LayerState
+{
+    QMutex mutex;
+    int setUpCount = 0;
+    DeviceSet snapshot;
+    QString sysfsRoot;
+    QString devRoot;
+};
+
+LayerState &state()
+{
+    static LayerState layerState;
+    return layerState;
+}
+
+const char deviceTableVariable[] = "CAMDESK_DEVICE_TABLE";
+
+// Called with the state's mutex held.
+DeviceSet readDevices(const LayerState &layer)
+{
+    const QString table = qEnvironmentVariable(deviceTableVariable);
+    if (!table.isEmpty()) {
+        const DeviceTableReader reader(table);
+        return {reader.devices(VideoDeviceLayer::Category::VideoInput),
+                reader.devices(VideoDeviceLayer::Category::Receiver)};
+    }
+    const SysfsDeviceReader reader(
+        layer.sysfsRoot.isEmpty() ? QStringLiteral("/sys") : layer.sysfsRoot,
+        layer.devRoot.isEmpty() ? QStringLiteral("/dev") : layer.devRoot);
+    return {reader.videoInputDevices(), reader.receiverDevices()};
+}
+
+QList<VideoDevice> currentDevices(VideoDeviceLayer::Category category)
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    if (layer.setUpCount > 0)
+        return layer.snapshot.of(category);
+    return readDevices(layer).of(category);
+}
+
+} // namespace
+
+void VideoDeviceLayer::setUp()
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    if (layer.setUpCount == 0)
+        layer.snapshot = readDevices(layer);
+    ++layer.setUpCount;
+}
+
+void VideoDeviceLayer::tearDown()
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    if (layer.setUpCount == 0)
+        return;
+    if (--layer.setUpCount == 0)
+        layer.snapshot = DeviceSet();
+}
+
+int VideoDeviceLayer::setUpCount()
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    return layer.setUpCount;
+}
+
+QList<VideoDevice> VideoDeviceLayer::devices(Category category)
+{
+    return currentDevices(category);
+}
+
+VideoDevice VideoDeviceLayer::videoInputDevice(int deviceNumber)
+{
+    if (deviceNumber < 0)
+        return VideoDevice();
+    int number = 0;
+    for (const VideoDevice &device : currentDevices(Category::VideoInput)) {
+        if (!device.propertiesReadable)
+            continue;
+        if (number == deviceNumber)
+            return device;
+        ++number;
+    }
+    return VideoDevice();
+}
+
+void VideoDeviceLayer::setSysfsRoot(const QString &root)
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    layer.sysfsRoot = root;
+}
+
+void VideoDeviceLayer::setDevRoot(const QString &root)
+{
+    LayerState &layer = state();
+    QMutexLocker locker(&layer.mutex);
+    layer.devRoot = root;
+}
