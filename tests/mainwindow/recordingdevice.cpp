@@ -1,0 +1,95 @@
+#include "recordingdevice.h"
+
+#include <QPolygonF>
+#include <QTextItem>
+
+RecordingPaintEngine::RecordingPaintEngine()
+    : QPaintEngine(QPaintEngine::AllFeatures)
+{ }
+
+void RecordingPaintEngine::updateState(const QPaintEngineState &state)
+{
+    if (state.state() & DirtyTransform)
+        transform = state.transform();
+    if (state.state() & DirtyPen)
+        pen = state.pen();
+    if (state.state() & DirtyFont)
+        font = state.font();
+}
+
+void RecordingPaintEngine::drawLines(const QLineF *drawn, int lineCount)
+{
+    for (int i = 0; i < lineCount; ++i)
+        lines.append({transform.map(drawn[i]), pen});
+}
+
+void RecordingPaintEngine::drawLines(const QLine *drawn, int lineCount)
+{
+    for (int i = 0; i < lineCount; ++i)
+        lines.append({transform.map(QLineF(drawn[i])), pen});
+}
+
+// Only outlines count; fills (the label's background) carry no pen.
+void RecordingPaintEngine::drawRects(const QRectF *drawn, int rectCount)
+{
+    if (pen.style() == Qt::NoPen)
+        return;
+    for (int i = 0; i < rectCount; ++i)
+        rects.append({transform.mapRect(drawn[i]), pen});
+}
+
+void RecordingPaintEngine::drawRects(const QRect *drawn, int rectCount)
+{
+    if (pen.style() == Qt::NoPen)
+        return;
+    for (int i = 0; i < rectCount; ++i)
+        rects.append({transform.mapRect(QRectF(drawn[i])), pen});
+}
+
+void RecordingPaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)
+{
+    ++pixmaps;
+}
+
+void RecordingPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
+{
+    texts.append({textItem.text(), transform.map(p), textItem.font(), pen});
+}
+
+void RecordingPaintEngine::drawPolygon(const QPointF *, int, PolygonDrawMode) { }
+
+RecordingDevice::RecordingDevice(const QSize &size, int dpi)
+    : deviceSize(size)
+    , dotsPerInch(dpi)
+    , engine(std::make_unique<RecordingPaintEngine>())
+{ }
+
+RecordingDevice::~RecordingDevice() = default;
+
+int RecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return deviceSize.width();
+    case PdmHeight:
+        return deviceSize.height();
+    case PdmWidthMM:
+        return deviceSize.width() * 254 / (10 * dotsPerInch);
+    case PdmHeightMM:
+        return deviceSize.height() * 254 / (10 * dotsPerInch);
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return dotsPerInch;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(QPaintDevice::devicePixelRatioFScale());
+    }
+    return 0;
+}

@@ -1,0 +1,199 @@
+#include "globelsettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestGlobelSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void firstRunDefaults();
+    void roundTripOfAllKeys();
+    void storedFolderStillCreatesDefaults();
+    void emptyFolderSetterKeepsFolder_data();
+    void emptyFolderSetterKeepsFolder();
+    void magnificationText_data();
+    void magnificationText();
+    void magnificationSignal();
+    void fixedTexts();
+
+private:
+    QString documentsFolder() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
+
+    QTemporaryDir home;
+};
+
+void TestGlobelSettings::initTestCase()
+{
+    // A fresh home for every run, so the first call really is a first run.
+    QVERIFY(home.isValid());
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(".local/share")));
+}
+
+void TestGlobelSettings::firstRunDefaults()
+{
+    QVERIFY(!QDir(documentsFolder()).exists(QStringLiteral("Halvenor_Video")));
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    QCOMPARE(GlobelSettings::instance(), settings);
+
+    const QString video = documentsFolder() + QStringLiteral("/Halvenor_Video");
+    const QString photo = documentsFolder() + QStringLiteral("/Halvenor_Photo");
+    QVERIFY(documentsFolder().startsWith(home.path()));
+    QCOMPARE(settings->videoDirectory, video);
+    QCOMPARE(settings->photoDirectory, photo);
+    QVERIFY(QFileInfo(video).isDir());
+    QVERIFY(QFileInfo(photo).isDir());
+    QCOMPARE(settings->systemMagnification, 0.0f);
+    QCOMPARE(settings->magnificationText(), QStringLiteral("None"));
+    QCOMPARE(settings->showCrossing, true);
+    QCOMPARE(settings->language, QStringLiteral("en_US"));
+    QCOMPARE(settings->videoSize, QSize(640, 480));
+    QCOMPARE(settings->showDateTimeString, false);
+    QCOMPARE(settings->getLanguage(), QStringLiteral("en_US"));
+    QCOMPARE(settings->getVideoDirectory(), video);
+    QCOMPARE(settings->getPhotoDirectory(), photo);
+
+    // Loading writes nothing.
+    QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+    QVERIFY(store.fileName().startsWith(home.path()));
+    QVERIFY(store.allKeys().isEmpty());
+}
+
+void TestGlobelSettings::roundTripOfAllKeys()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->videoDirectory = home.filePath(QStringLiteral("my videos"));
+    settings->photoDirectory = home.filePath(QStringLiteral("my photos"));
+    settings->systemMagnification = 37.25f;
+    settings->showCrossing = false;
+    settings->language = QStringLiteral("de_DE");
+    settings->videoSize = QSize(1280, 1024);
+    settings->showDateTimeString = true;
+    settings->saveSettings();
+
+    {
+        QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+        QCOMPARE(store.format(), QSettings::NativeFormat);
+        QStringList keys = store.allKeys();
+        keys.sort();
+        QCOMPARE(keys,
+                 QStringList({"Directorys/Photo", "Directorys/Video", "Language", "ShowCrossing",
+                              "ShowDateTimeString", "SystemMagnification", "VideoSize"}));
+        QCOMPARE(store.value("SystemMagnification").userType(), int(QMetaType::Float));
+        QCOMPARE(store.value("VideoSize").toSize(), QSize(1280, 1024));
+        QCOMPARE(store.value("Directorys/Video").toString(), settings->videoDirectory);
+    }
+
+    settings->videoDirectory.clear();
+    settings->photoDirectory.clear();
+    settings->systemMagnification = 0.0f;
+    settings->showCrossing = true;
+    settings->language.clear();
+    settings->videoSize = QSize();
+    settings->showDateTimeString = false;
+    settings->loadSettings();
+
+    QCOMPARE(settings->videoDirectory, home.filePath(QStringLiteral("my videos")));
+    QCOMPARE(settings->photoDirectory, home.filePath(QStringLiteral("my photos")));
+    QCOMPARE(settings->systemMagnification, 37.25f);
+    QCOMPARE(settings->showCrossing, false);
+    QCOMPARE(settings->language, QStringLiteral("de_DE"));
+    QCOMPARE(settings->videoSize, QSize(1280, 1024));
+    QCOMPARE(settings->showDateTimeString, true);
+    QCOMPARE(settings->magnificationText(), QStringLiteral("37.25"));
+    // A folder the user chose is never created by the program.
+    QVERIFY(!QFileInfo::exists(settings->photoDirectory));
+}
+
+void TestGlobelSettings::storedFolderStillCreatesDefaults()
+{
+    const QString defaultPhoto = documentsFolder() + QStringLiteral("/Halvenor_Photo");
+    QVERIFY(QDir(defaultPhoto).removeRecursively());
+    GlobelSettings::instance()->loadSettings();
+    QVERIFY(GlobelSettings::instance()->photoDirectory != defaultPhoto);
+    QVERIFY(QFileInfo(defaultPhoto).isDir());
+}
+
+void TestGlobelSettings::emptyFolderSetterKeepsFolder_data()
+{
+    QTest::addColumn<bool>("photo");
+    QTest::newRow("photo") << true;
+    QTest::newRow("video") << false;
+}
+
+void TestGlobelSettings::emptyFolderSetterKeepsFolder()
+{
+    QFETCH(bool, photo);
+    GlobelSettings *settings = GlobelSettings::instance();
+    auto set = [&](const QString &folder) {
+        photo ? settings->setPhotoDirectory(folder) : settings->setVideoDirectory(folder);
+    };
+    auto get
+        = [&] { return photo ? settings->getPhotoDirectory() : settings->getVideoDirectory(); };
+
+    set(QStringLiteral("/somewhere/else"));
+    QCOMPARE(get(), QStringLiteral("/somewhere/else"));
+    set(QString());
+    QCOMPARE(get(), QStringLiteral("/somewhere/else"));
+    set(QStringLiteral(""));
+    QCOMPARE(get(), QStringLiteral("/somewhere/else"));
+}
+
+void TestGlobelSettings::magnificationText_data()
+{
+    QTest::addColumn<float>("magnification");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0f << "None";
+    QTest::newRow("0.99") << 0.99f << "None";
+    QTest::newRow("negative") << -3.0f << "None";
+    QTest::newRow("1.0") << 1.0f << "1.00";
+    QTest::newRow("two decimals") << 12.345f << "12.35";
+    QTest::newRow("large") << 200.0f << "200.00";
+}
+
+void TestGlobelSettings::magnificationText()
+{
+    QFETCH(float, magnification);
+    QFETCH(QString, text);
+    GlobelSettings::instance()->systemMagnification = magnification;
+    QCOMPARE(GlobelSettings::instance()->magnificationText(), text);
+}
+
+void TestGlobelSettings::magnificationSignal()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    QSignalSpy spy(settings, &GlobelSettings::MagnificationChanged);
+    settings->setSystemMagnification(2.5f);
+    settings->setSystemMagnification(2.5f);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toFloat(), 2.5f);
+    QCOMPARE(spy.at(1).at(0).toFloat(), 2.5f);
+    QCOMPARE(settings->systemMagnification, 2.5f);
+
+    QCOMPARE(
+        settings->metaObject()->method(settings->metaObject()->methodOffset()).methodSignature(),
+        QByteArray("MagnificationChanged(float)"));
+}
+
+void TestGlobelSettings::fixedTexts()
+{
+    QCOMPARE(GlobelSettings::instance()->version(), QStringLiteral("2.1"));
+    QCOMPARE(GlobelSettings::instance()->appTitle(), QStringLiteral("Halvenor"));
+    QVERIFY(GlobelSettings::instance()->aboutNote().isEmpty());
+}
+
+QTEST_MAIN(TestGlobelSettings)
+#include "tst_globelsettings.moc"
