@@ -1,0 +1,119 @@
+#include "camerasource.h"
+
+#include <QFile>
+
+#include <thread>
+
+namespace {
+
+constexpr int defaultFrameRate = 30;
+
+} // namespace
+
+CameraSource::CameraSource(const VideoDevice &device)
+    : device(device)
+{
+    const int rate = device.frameRate > 0 ? device.frameRate : defaultFrameRate;
+    framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / rate));
+    open();
+}
+
+bool CameraSource::isOpened() const
+{
+    return capture.isOpened();
+}
+
+bool CameraSource::read(cv::Mat &frame)
+{
+    if (!capture.isOpened()) {
+        frame.release();
+        return false;
+    }
+    if (!isPaced())
+        return capture.read(frame);
+
+    waitForNextFrame();
+    if (capture.read(frame))
+        return true;
+    // At the end of a file or sequence start it over, as a camera never ends.
+    return open() && capture.read(frame);
+}
+
+bool CameraSource::set(int propertyId, double value)
+{
+    if (isPaced())
+        return false;
+    if (!takesFrameSize())
+        return capture.set(propertyId, value);
+
+    if (propertyId == cv::CAP_PROP_FRAME_WIDTH) {
+        if (static_cast<int>(value) == requestedWidth)
+            return true;
+        requestedWidth = static_cast<int>(value);
+        return open();
+    }
+    if (propertyId == cv::CAP_PROP_FRAME_HEIGHT) {
+        if (static_cast<int>(value) == requestedHeight)
+            return true;
+        requestedHeight = static_cast<int>(value);
+        return open();
+    }
+    return capture.set(propertyId, value);
+}
+
+double CameraSource::get(int propertyId) const
+{
+    if (propertyId == cv::CAP_PROP_FPS && isPaced())
+        return 1.0 / std::chrono::duration<double>(framePeriod).count();
+    return capture.get(propertyId);
+}
+
+void CameraSource::release()
+{
+    capture.release();
+}
+
+bool CameraSource::open()
+{
+    capture.release();
+    const std::string source = QFile::encodeName(device.source).toStdString();
+    switch (device.sourceKind) {
+    case VideoDevice::SourceKind::V4l2Node:
+        return capture.open(source, cv::CAP_V4L2);
+    case VideoDevice::SourceKind::VideoFile:
+        return capture.open(source, cv::CAP_FFMPEG);
+    case VideoDevice::SourceKind::ImageSequence:
+        return capture.open(source, cv::CAP_IMAGES);
+    case VideoDevice::SourceKind::GStreamerPipeline: {
+        QString pipeline = device.source;
+        pipeline.replace(QLatin1String("{width}"), QString::number(requestedWidth));
+        pipeline.replace(QLatin1String("{height}"), QString::number(requestedHeight));
+        return capture.open(pipeline.toStdString(), cv::CAP_GSTREAMER);
+    }
+    case VideoDevice::SourceKind::None:
+        break;
+    }
+    return false;
+}
+
+bool CameraSource::isPaced() const
+{
+    return device.sourceKind == VideoDevice::SourceKind::VideoFile
+           || device.sourceKind == VideoDevice::SourceKind::ImageSequence;
+}
+
+bool CameraSource::takesFrameSize() const
+{
+    return device.sourceKind == VideoDevice::SourceKind::GStreamerPipeline
+           && (device.source.contains(QLatin1String("{width}"))
+               || device.source.contains(QLatin1String("{height}")));
+}
+
+void CameraSource::waitForNextFrame()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (nextFrameDue > now)
+        std::this_thread::sleep_until(nextFrameDue);
+    nextFrameDue = std::max(now, nextFrameDue) + framePeriod;
+}

@@ -1,0 +1,45 @@
+#ifndef CAMERASOURCE_H
+#define CAMERASOURCE_H
+
+#include "devices/videodevice.h"
+
+#include <opencv2/videoio.hpp>
+
+#include <chrono>
+
+// One opened video device, read like cv::VideoCapture. A V4L2 node opens with
+// cv::CAP_V4L2 and a pipeline with cv::CAP_GSTREAMER. A pipeline holding the
+// {width} and {height} placeholders takes the frame size asked of it by being
+// rebuilt at that size. A video file or image sequence keeps its own size and
+// ignores set(); it is paced at the device's frame rate and starts over at its
+// end, so that it behaves like a camera.
+class CameraSource
+{
+public:
+    explicit CameraSource(const VideoDevice &device);
+
+    CameraSource(const CameraSource &) = delete;
+    CameraSource &operator=(const CameraSource &) = delete;
+
+    bool isOpened() const;
+    // The next frame; false and an empty frame when there is none.
+    bool read(cv::Mat &frame);
+    bool set(int propertyId, double value);
+    double get(int propertyId) const;
+    void release();
+
+private:
+    bool open();
+    bool isPaced() const;
+    bool takesFrameSize() const;
+    void waitForNextFrame();
+
+    VideoDevice device;
+    cv::VideoCapture capture;
+    int requestedWidth = 640;
+    int requestedHeight = 480;
+    std::chrono::steady_clock::duration framePeriod;
+    std::chrono::steady_clock::time_point nextFrameDue;
+};
+
+#endif // CAMERASOURCE_H

@@ -1,0 +1,74 @@
+#include "framequeue.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+FrameQueue::FrameQueue(int capacity)
+    : freeSlots(std::make_unique<QSemaphore>(capacity))
+    , usedSlots(std::make_unique<QSemaphore>(0))
+    , pushGate(std::make_unique<QSemaphore>(1))
+    , popGate(std::make_unique<QSemaphore>(1))
+    , capacity(capacity)
+{ }
+
+FrameQueue::~FrameQueue() = default;
+
+void FrameQueue::push(const cv::Mat &frame)
+{
+    pushGate->acquire();
+    freeSlots->acquire();
+    // The copy is made outside the mutex so that a pop never waits for it.
+    cv::Mat entry = frame.empty() ? cv::Mat() : frame.clone();
+    {
+        QMutexLocker locker(&queueMutex);
+        frames.enqueue(entry);
+    }
+    pushGate->release();
+    usedSlots->release();
+}
+
+cv::Mat FrameQueue::pop()
+{
+    popGate->acquire();
+    usedSlots->acquire();
+    cv::Mat entry;
+    {
+        QMutexLocker locker(&queueMutex);
+        entry = frames.dequeue();
+    }
+    freeSlots->release();
+    popGate->release();
+    return entry;
+}
+
+int FrameQueue::count()
+{
+    // The list may reallocate while a push appends; reading its size without
+    // the lock could touch freed memory. The lock is only ever held briefly.
+    QMutexLocker locker(&queueMutex);
+    return frames.size();
+}
+
+void FrameQueue::flush()
+{
+    if (count() == 0) {
+        qDebug() << "WARNING: Could not clear image buffer: already empty.";
+        return;
+    }
+    pushGate->acquire();
+    popGate->acquire();
+    // With both gates held no push or pop can reach the list; the lock only
+    // keeps count() readers off it.
+    QMutexLocker locker(&queueMutex);
+    const int queued = frames.size();
+    freeSlots->release(queued);
+    freeSlots->acquire(capacity);
+    // Waits for a push that appended its frame but has not counted it yet.
+    usedSlots->acquire(queued);
+    frames.clear();
+    locker.unlock();
+    freeSlots->release(capacity);
+    popGate->release();
+    pushGate->release();
+    qDebug() << "Image buffer successfully cleared.";
+}

@@ -1,0 +1,122 @@
+#ifndef PROCESSINGTHREAD_H
+#define PROCESSINGTHREAD_H
+
+#include "processingflags.h"
+#include "processingsettings.h"
+#include "taskdata.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMutex>
+#include <QQueue>
+#include <QString>
+#include <QThread>
+
+#include <opencv2/core.hpp>
+
+#include <memory>
+
+namespace cv {
+class VideoWriter;
+}
+
+class FrameQueue;
+
+// Converts a frame to a picture: 8-bit grey to an indexed picture with a grey
+// colour table that shares the frame's pixels, 8-bit blue-green-red to an RGB
+// picture that owns its pixels, anything else to a null picture.
+QImage qimageFromIpl(const cv::Mat &image);
+
+// Takes the frames off the frame queue, copies each into the work image
+// through the region of interest, applies the switched-on filters and the
+// date/time stamp, emits the result and, while recording, writes it to the
+// video file.
+class ProcessingThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    ProcessingThread(FrameQueue *frameQueue, int width, int height);
+    ~ProcessingThread() override;
+
+    void requestStop();
+    // Opens a recording (an MJPG AVI) and emits captureStatus(fileName, 1).
+    // When the file cannot be opened nothing is recording, nothing is emitted
+    // and false is returned.
+    bool startVideoRecording(const QString &fileName);
+    // Closes an open recording and emits captureStatus(file, 0) for it. With
+    // no recording open nothing is emitted.
+    void stopVideoRecording();
+    // Frames per second: the mean of the last complete block of 16 samples,
+    // 0 before the first block.
+    int frameRate();
+    // The camera's nominal rate, the recording rate used until one is measured.
+    void setNominalFrameRate(double rate);
+
+signals:
+    void newFrame(const QImage &frame);
+    void captureStatus(const QString &fileName, int status);
+
+protected:
+    void run() override;
+    // Milliseconds since the previous pass started, 0 on the first pass.
+    virtual int passInterval();
+
+private slots:
+    void updateProcessingFlags(ProcessingFlags flags);
+    void updateProcessingSettings(ProcessingSettings settings);
+    void updateTaskData(TaskData taskData);
+
+private:
+    void processFrame(cv::Mat &frame);
+    void applyFilters();
+    void applyRoi();
+    void resetRoi();
+    void updateFps(int timeMs);
+    double recordingRate() const;
+
+    FrameQueue *frameQueue;
+    bool stopRequested;
+    int imageWidth;
+    int imageHeight;
+    cv::Mat workImage;
+    cv::Rect originalRoi;
+    cv::Rect currentRoi;
+    QImage frameImage;
+    QElapsedTimer frameTimer;
+    int processingTime;
+    QQueue<int> fpsSamples;
+    int sampleCount;
+    int sampleSum;
+    int averageFps;
+    QMutex stopMutex;
+    QMutex memberMutex;
+    bool reservedFlag0;
+    bool smoothOn;
+    bool dilateOn;
+    bool erodeOn;
+    bool flipOn;
+    bool reservedFlag5;
+    bool dateTimeOn;
+    int smoothType;
+    int smoothParam1;
+    int smoothParam2;
+    double smoothParam3;
+    double smoothParam4;
+    int dilateIterations;
+    int erodeIterations;
+    int flipCode;
+    double cannyThreshold1;
+    double cannyThreshold2;
+    int cannyApertureSize;
+    bool setRoiFlag;
+    bool resetRoiFlag;
+    cv::Rect selectionRoi;
+    QString recordingFile;
+    bool recording;
+    std::unique_ptr<cv::VideoWriter> videoWriter;
+    cv::Size videoSize; // the frame size the writer was opened with
+    double nominalFps;
+};
+
+#endif // PROCESSINGTHREAD_H
