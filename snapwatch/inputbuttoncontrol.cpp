@@ -1,0 +1,95 @@
+#include "inputbuttoncontrol.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <unistd.h>
+
+namespace {
+constexpr int pressed = 1; // 0 is a release, 2 an auto-repeat of a held key
+}
+
+std::unique_ptr<VendorControl> InputButtonControl::open(const QString &eventNode, Result *result)
+{
+    const int fd
+        = ::open(QFile::encodeName(eventNode).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *result = -errno;
+        return nullptr;
+    }
+    *result = Ok;
+    return std::unique_ptr<VendorControl>(new InputButtonControl(fd));
+}
+
+InputButtonControl::InputButtonControl(int fd)
+    : m_fd(fd)
+{ }
+
+InputButtonControl::~InputButtonControl()
+{
+    ::close(m_fd);
+}
+
+VendorControl::Result InputButtonControl::readBytes(int reg, int count, std::uint32_t *value)
+{
+    if (!inRange(reg, count))
+        return -EINVAL;
+    if (reg <= ButtonRegister && ButtonRegister < reg + count) {
+        const Result result = readPendingEvents();
+        if (failed(result))
+            return result;
+    }
+    *value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        *value = *value << 8 | m_registers[reg + i];
+    return Ok;
+}
+
+VendorControl::Result InputButtonControl::writeBytes(int reg, int count, std::uint32_t value)
+{
+    if (!inRange(reg, count))
+        return -EINVAL;
+    for (int i = 0; i < count; ++i)
+        m_registers[reg + i] = (value >> (8 * i)) & 0xFF;
+    return Ok;
+}
+
+VendorControl::Result InputButtonControl::readPendingEvents()
+{
+    constexpr int recordSize = sizeof(input_event);
+    char buffer[64 * sizeof(input_event)];
+    for (;;) {
+        const int kept = m_partialEvent.size();
+        std::memcpy(buffer, m_partialEvent.constData(), kept);
+        const ssize_t read = ::read(m_fd, buffer + kept, sizeof(buffer) - kept);
+        if (read < 0) {
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return Ok;
+            return -errno; // ENODEV: the camera has gone
+        }
+        if (read == 0)
+            return Ok; // a pipe without writer or the end of a file standing for the node
+
+        const int available = kept + int(read);
+        const int complete = available - available % recordSize;
+        for (int offset = 0; offset < complete; offset += recordSize) {
+            input_event event;
+            std::memcpy(&event, buffer + offset, recordSize);
+            if (event.type == EV_KEY && event.code == KEY_CAMERA && event.value == pressed)
+                m_registers[ButtonRegister] |= ButtonLatch;
+        }
+        m_partialEvent = QByteArray(buffer + complete, available - complete);
+    }
+}
+
+bool InputButtonControl::inRange(int reg, int count)
+{
+    return reg >= 0 && count > 0
+           && reg + count <= int(std::tuple_size<decltype(m_registers)>::value);
+}

@@ -1,0 +1,124 @@
+#include "snapdevice.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The bridge chips whose devices answer when no name begins with the caller's text.
+const char *const knownDeviceNames[] = {
+    "USB 2800 Device", "USB 2801 Device", "USB 2840 Device", "USB 2841 Device", "USB 2820 Device",
+    "USB 2821 Device", "USB 2860 Device", "USB 2861 Device", "USB 2862 Device", "USB 2863 Device",
+    "USB 2880 Device", "USB 2881 Device", "USB 2882 Device", "USB 2883 Device", "USB 2870 Device",
+    "USB 2873 Device", "USB 2901 Device"};
+
+} // namespace
+
+bool SnapDevice::open(const char *namePrefix)
+{
+    VideoDevice filter;
+    if (!findByName(namePrefix, &filter) && !findKnownDevice(&filter))
+        return false;
+
+    control = VendorControl::query(filter, &lastResult);
+    if (VendorControl::failed(lastResult) || !control) {
+        control.reset();
+        return false;
+    }
+
+    getProperty(VendorControl::InterfaceVersion, &interfaceVersion);
+    getProperty(VendorControl::Capabilities, &capabilities);
+    getProperty(VendorControl::Revision, &revision);
+    getProperty(VendorControl::ChipId, &chipId);
+    chipId &= 0xFF;
+    chipFlag = chipId == 0x32 || chipId == 0x34 ? 1 : 0;
+    return true;
+}
+
+bool SnapDevice::findByName(const char *namePrefix, VideoDevice *filter)
+{
+    return findFilter(VideoDeviceLayer::Category::VideoInput, namePrefix, filter)
+           || findFilter(VideoDeviceLayer::Category::Receiver, namePrefix, filter);
+}
+
+bool SnapDevice::findKnownDevice(VideoDevice *filter)
+{
+    for (const char *name : knownDeviceNames) {
+        if (findByName(name, filter))
+            return true;
+    }
+    return false;
+}
+
+bool SnapDevice::findFilter(VideoDeviceLayer::Category category, const char *namePrefix,
+                            VideoDevice *filter)
+{
+    const std::size_t prefixLength = std::strlen(namePrefix);
+    const QList<VideoDevice> devices = VideoDeviceLayer::devices(category);
+    lastResult = devices.isEmpty() ? -ENODEV : VendorControl::Ok;
+    for (const VideoDevice &device : devices) {
+        if (!device.propertiesReadable) {
+            lastResult = -EACCES;
+            continue;
+        }
+        if (device.friendlyName.isNull()) {
+            lastResult = -ENODATA;
+            continue;
+        }
+        char name[NameBufferSize] = {};
+        const QByteArray localName = device.friendlyName.toLocal8Bit();
+        std::strncpy(name, localName.constData(), NameBufferSize - 1);
+        // A prefix longer than the buffer's text stops at its terminating zero.
+        if (std::strncmp(name, namePrefix, prefixLength) == 0) {
+            *filter = device;
+            lastResult = VendorControl::Ok;
+            return true;
+        }
+    }
+    return false;
+}
+
+int SnapDevice::pollButton()
+{
+    std::uint32_t value = 0;
+    lastResult = readRegister(VendorControl::ButtonRegister, 1, &value);
+    if (VendorControl::failed(lastResult) || !(value & VendorControl::ButtonLatch))
+        return 0;
+    // A failed write leaves the latch set, so the next poll reports the press again.
+    writeRegister(VendorControl::ButtonRegister, 1, value & ~VendorControl::ButtonLatch);
+    return 1;
+}
+
+void SnapDevice::releaseControl()
+{
+    control.reset();
+}
+
+VendorControl::Result SnapDevice::readRegister(int reg, int byteCount, std::uint32_t *value)
+{
+    VendorControl::Result result = control->setProperty(VendorControl::RegisterSelector,
+                                                        std::uint32_t(reg) << 8 | byteCount);
+    if (!VendorControl::failed(result))
+        result = control->getProperty(VendorControl::RegisterData, value);
+    lastResult = result;
+    if (VendorControl::failed(result))
+        control->setProperty(VendorControl::RegisterSelector, 0);
+    return result;
+}
+
+VendorControl::Result SnapDevice::writeRegister(int reg, int byteCount, std::uint32_t value)
+{
+    VendorControl::Result result = control->setProperty(VendorControl::RegisterSelector,
+                                                        std::uint32_t(reg) << 8 | byteCount);
+    if (!VendorControl::failed(result))
+        result = control->setProperty(VendorControl::RegisterData, value);
+    lastResult = result;
+    if (VendorControl::failed(result))
+        control->setProperty(VendorControl::RegisterSelector, 0);
+    return result;
+}
+
+VendorControl::Result SnapDevice::getProperty(std::uint32_t property, std::uint32_t *value)
+{
+    return control->getProperty(property, value);
+}
