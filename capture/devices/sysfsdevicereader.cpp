@@ -69,6 +69,9 @@ QList<VideoDevice> SysfsDeviceReader::receiverDevices() const
     QList<VideoDevice> devices;
     for (const Node &node : qAsConst(nodes)) {
         VideoDevice device = readNode(classDir.filePath(node.name), node.name);
+        // Frontends rarely have a name attribute; they go by their USB device's name.
+        if (device.friendlyName.isNull())
+            device.friendlyName = device.description;
         // Frontends carry no frames for OpenCV; the node is named for reference only.
         device.source = QStringLiteral("%1/dvb/adapter%2/frontend%3")
                             .arg(m_devRoot)
@@ -106,8 +109,6 @@ VideoDevice SysfsDeviceReader::readNode(const QString &nodeFolder, const QString
               .arg(usb.vendorId, usb.productId, QFileInfo(usb.folder).fileName(), nodeName);
     device.description = readAttribute(usb.folder + QStringLiteral("/product"));
     device.buttonEventNode = buttonEventNodeFor(usb.folder);
-    if (device.friendlyName.isNull())
-        device.friendlyName = device.description;
     return device;
 }
 

@@ -100,6 +100,7 @@ private slots:
 
     void videoNodesInNumberOrder();
     void videoNodeTexts();
+    void videoNodeWithoutName();
     void buttonEventNodeSharesTheUsbParent();
     void receiversAreDvbFrontends();
     void emptySysfs();
@@ -219,6 +220,20 @@ void TestVideoDeviceLayer::videoNodeTexts()
     QVERIFY(webcam.devicePath.startsWith(QLatin1String("\\\\?\\usb#vid_046d&pid_0825#1-3#")));
     QVERIFY(webcam.description.isNull());
     QCOMPARE(webcam.friendlyName, QStringLiteral("Webcam C270"));
+}
+
+void TestVideoDeviceLayer::videoNodeWithoutName()
+{
+    SysfsFixture sys(m_dir->filePath(QStringLiteral("sys")));
+    const QString scope = sys.usbDevice(QStringLiteral("3-1"), "1871", "7660", "USB 2861 Device");
+    sys.videoNode(scope + QStringLiteral("/3-1:1.0"), QStringLiteral("video0"), QByteArray(), 0);
+
+    const QList<VideoDevice> devices
+        = VideoDeviceLayer::devices(VideoDeviceLayer::Category::VideoInput);
+    QCOMPARE(devices.size(), 1);
+    QVERIFY(devices.at(0).propertiesReadable);
+    QVERIFY(devices.at(0).friendlyName.isNull());
+    QCOMPARE(devices.at(0).description, QStringLiteral("USB 2861 Device"));
 }
 
 void TestVideoDeviceLayer::buttonEventNodeSharesTheUsbParent()
