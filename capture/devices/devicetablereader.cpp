@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 // Absent and null both mean a text that cannot be read; "" is a readable empty text.
