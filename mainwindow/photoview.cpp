@@ -1,0 +1,220 @@
+#include "photoview.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QString listFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString iconFileFor(const QString &path)
+{
+    if (path.right(4) == QLatin1String(".avi"))
+        return path.left(path.size() - 3) + QLatin1String("jpg");
+    return path;
+}
+
+} // namespace
+
+PhotoView::PhotoView(QWidget *parent)
+    : QListView(parent)
+{
+    setMouseTracking(true);
+    itemModel = new QStandardItemModel(this);
+    setModel(itemModel);
+    setViewMode(QListView::IconMode);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setMovement(QListView::Static);
+    setResizeMode(QListView::Adjust);
+    setGridSize(QSize(148, 160));
+    setIconSize(QSize(144, 144));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    connect(&thumbnailLoader, &ThumbnailLoader::thumbnailReady, this, &PhotoView::setThumbnail);
+}
+
+PhotoView::~PhotoView()
+{
+    thumbnailLoader.cancelAll();
+    saveList();
+    qDeleteAll(entries);
+    entries.clear();
+}
+
+void PhotoView::addFile(const QString &path)
+{
+    entries.append(new PhotoListEntry(path));
+    appendItem(path);
+}
+
+QString PhotoView::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+void PhotoView::appendItem(const QString &path)
+{
+    // The item shows at once; its icon follows when the picture is decoded.
+    auto *item = new QStandardItem(strippedName(path));
+    item->setToolTip(path);
+    itemModel->appendRow(item);
+    const quint64 id = thumbnailLoader.request(iconFileFor(path), iconSize());
+    pendingIcons.insert(id, QPersistentModelIndex(item->index()));
+}
+
+void PhotoView::setThumbnail(quint64 id, const QImage &image)
+{
+    const QPersistentModelIndex index = pendingIcons.take(id);
+    if (!index.isValid() || image.isNull())
+        return;
+    if (QStandardItem *item = itemModel->itemFromIndex(index))
+        item->setIcon(QIcon(QPixmap::fromImage(image)));
+}
+
+QString PhotoView::listFileName() const
+{
+    return listFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
+}
+
+bool PhotoView::loadList()
+{
+    QDir().mkpath(listFolder());
+    QFile file(listFileName());
+    file.open(QIODevice::ReadOnly);
+    QDataStream in(&file);
+
+    qint32 count = 0;
+    in >> count;
+
+    WaitCursor wait;
+    while (!in.atEnd()) {
+        auto entry = std::make_unique<PhotoListEntry>();
+        in >> *entry;
+        if (in.status() != QDataStream::Ok) {
+            qWarning() << "List file" << file.fileName() << "is damaged; reading stopped after"
+                       << entries.size() << "entries.";
+            break;
+        }
+        if (!QFileInfo::exists(entry->filePath()))
+            continue;
+        const QString path = entry->filePath();
+        entries.append(entry.release());
+        appendItem(path);
+    }
+    return true;
+}
+
+bool PhotoView::saveList()
+{
+    QDir().mkpath(listFolder());
+    // Written beside the list and renamed over it, so a failed write keeps the old list.
+    QSaveFile file(listFileName());
+    if (!file.open(QIODevice::WriteOnly)) {
+        QMessageBox::warning(
+            this, QString(),
+            tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()));
+        return false;
+    }
+
+    QDataStream out(&file);
+    out << qint32(entries.size());
+    {
+        WaitCursor wait;
+        for (const PhotoListEntry *entry : qAsConst(entries)) {
+            if (QFileInfo::exists(entry->filePath()))
+                out << *entry;
+        }
+    }
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        QMessageBox::warning(
+            this, QString(),
+            tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void PhotoView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->pos());
+    if (!index.isValid()) {
+        emit mouseOutItem();
+        return;
+    }
+    qDebug() << index.data(Qt::DisplayRole).toString();
+    emit mouseInItem(index.data(Qt::ToolTipRole).toString());
+}
+
+void PhotoView::leaveEvent(QEvent *)
+{
+    emit mouseOutItem();
+}
+
+void PhotoView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        deleteSelected();
+        emit photoViewDeletePressed();
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
+    event->ignore();
+}
+
+void PhotoView::deleteSelected()
+{
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Remove Pictures"), tr("Do you really want to remove the selected photos?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer != QMessageBox::Yes)
+        return;
+
+    if (selected.size() == entries.size()) {
+        itemModel->removeRows(0, itemModel->rowCount());
+        qDeleteAll(entries);
+        entries.clear();
+        return;
+    }
+
+    QList<int> rows;
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : qAsConst(rows)) {
+        itemModel->removeRow(row);
+        delete entries.takeAt(row);
+    }
+}

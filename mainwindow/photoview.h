@@ -1,0 +1,57 @@
+#ifndef PHOTOVIEW_H
+#define PHOTOVIEW_H
+
+#include "photolistentry.h"
+#include "thumbnailloader.h"
+
+#include <QHash>
+#include <QList>
+#include <QListView>
+#include <QPersistentModelIndex>
+#include <QString>
+
+class QStandardItemModel;
+
+// The thumbnail list of photos or videos, with its list file. It takes the video
+// behaviour when its object name is "VideolistView".
+class PhotoView : public QListView
+{
+    Q_OBJECT
+
+public:
+    explicit PhotoView(QWidget *parent);
+    ~PhotoView() override;
+
+    void addFile(const QString &path);
+    static QString strippedName(const QString &fullFileName);
+
+    bool loadList();
+    bool saveList();
+
+    // The file the list is kept in: the application data folder and the object name.
+    QString listFileName() const;
+
+    QList<PhotoListEntry *> entries;
+
+signals:
+    void photoViewDeletePressed();
+    void mouseInItem(QString path);
+    void mouseOutItem();
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    QStandardItemModel *itemModel;
+
+    void appendItem(const QString &path);
+    void deleteSelected();
+    void setThumbnail(quint64 id, const QImage &image);
+
+    ThumbnailLoader thumbnailLoader;
+    QHash<quint64, QPersistentModelIndex> pendingIcons;
+};
+
+#endif // PHOTOVIEW_H

@@ -1,0 +1,700 @@
+#include "photolistentry.h"
+#include "photoview.h"
+#include "thumbnailloader.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtEndian>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Answers every modal message box at once, so list code that warns or asks never blocks
+// a test; each box's text is kept.
+class MessageBoxAnswerer : public QObject
+{
+public:
+    MessageBoxAnswerer()
+    {
+        connect(&timer, &QTimer::timeout, this, &MessageBoxAnswerer::answer);
+        timer.start(10);
+    }
+
+    QMessageBox::StandardButton reply = QMessageBox::Yes;
+    QStringList texts;
+    QList<QMessageBox *> boxes;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts.append(box->text());
+        QAbstractButton *button = box->button(reply);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        QVERIFY(button);
+        button->click();
+    }
+
+    QTimer timer;
+};
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// A string as the list file holds it, built by hand: byte length, then UTF-16 big-endian.
+QByteArray streamString(const QString &text)
+{
+    if (text.isNull())
+        return be32(0xFFFFFFFFu);
+    QByteArray bytes = be32(quint32(text.size() * 2));
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+QByteArray record(const QString &path)
+{
+    return streamString(path) + be32(0xFFFFFFFFu);
+}
+
+void writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+QByteArray readFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QStringList listedPaths(const PhotoView &view)
+{
+    QStringList paths;
+    for (const PhotoListEntry *entry : view.entries)
+        paths << entry->filePath();
+    return paths;
+}
+
+QStringList itemToolTips(const PhotoView &view)
+{
+    QStringList tips;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+        tips << view.model()->index(row, 0).data(Qt::ToolTipRole).toString();
+    return tips;
+}
+
+} // namespace
+
+class TestPhotoView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void viewSettings();
+    void strippedName_data();
+    void strippedName();
+    void addFileKeepsEntriesAndItemsInStep();
+
+    void entryStreamRoundTrip();
+    void saveLayoutIsByteExact();
+    void emptyListSavesCountOnly();
+    void savedAtDestruction();
+    void loadList_data();
+    void loadList();
+    void damagedListFile_data();
+    void damagedListFile();
+    void randomGarbageNeverHangs();
+    void hugeLengthIsRefusedBeforeReading();
+    void unwritableListWarns_data();
+    void unwritableListWarns();
+    void saveReplacesListWithoutLeftovers();
+
+    void iconsArriveLater();
+    void videoIconComesFromStill();
+    void manyLargePhotosListAtOnce();
+    void thumbnailDecodesAtIconSize();
+
+    void hoverSignals();
+    void deleteKey_data();
+    void deleteKey();
+
+private:
+    QString photo(const QString &name) const { return pictures.filePath(name); }
+    QString dataFolder() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    QString photoListFile() const { return dataFolder() + QStringLiteral("/PhotolistView.db"); }
+    std::unique_ptr<PhotoView> makeView(const QString &name = QStringLiteral("PhotolistView"))
+    {
+        auto view = std::make_unique<PhotoView>(nullptr);
+        view->setObjectName(name);
+        return view;
+    }
+
+    QTemporaryDir data;
+    QTemporaryDir pictures;
+    std::unique_ptr<MessageBoxAnswerer> answerer;
+    QStringList photos;
+    QString largePhoto;
+};
+
+void TestPhotoView::initTestCase()
+{
+    QVERIFY(data.isValid());
+    QVERIFY(pictures.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    QVERIFY(dataFolder().startsWith(data.path()));
+
+    const QStringList names = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "ünïcödé 日本.jpg"};
+    for (const QString &name : names) {
+        QImage image(320, 240, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(photos.size() * 50, 200, 200));
+        QVERIFY(image.save(photo(name), "JPG"));
+        photos << photo(name);
+    }
+    QImage large(2592, 1944, QImage::Format_RGB32);
+    large.fill(Qt::darkGreen);
+    largePhoto = photo(QStringLiteral("large.jpg"));
+    QVERIFY(large.save(largePhoto, "JPG"));
+}
+
+void TestPhotoView::init()
+{
+    answerer = std::make_unique<MessageBoxAnswerer>();
+    QDir(dataFolder()).removeRecursively();
+}
+
+void TestPhotoView::cleanup()
+{
+    answerer.reset();
+}
+
+void TestPhotoView::viewSettings()
+{
+    const auto view = makeView();
+    QVERIFY(view->hasMouseTracking());
+    QVERIFY(qobject_cast<QStandardItemModel *>(view->model()));
+    QCOMPARE(view->model()->parent(), view.get());
+    QCOMPARE(view->viewMode(), QListView::IconMode);
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(view->movement(), QListView::Static);
+    QCOMPARE(view->resizeMode(), QListView::Adjust);
+    QCOMPARE(view->gridSize(), QSize(148, 160));
+    QCOMPARE(view->iconSize(), QSize(144, 144));
+    QCOMPARE(view->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const QMetaObject *meta = view->metaObject();
+    QStringList signatures;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        if (meta->method(i).methodType() == QMetaMethod::Signal)
+            signatures << QString::fromLatin1(meta->method(i).methodSignature());
+    }
+    QCOMPARE(signatures,
+             QStringList({"photoViewDeletePressed()", "mouseInItem(QString)", "mouseOutItem()"}));
+}
+
+void TestPhotoView::strippedName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("photo") << "/home/u/Documents/Halvenor_Photo/250101120000000.jpg"
+                           << "250101120000000.jpg";
+    QTest::newRow("video") << "/v/clip.avi"
+                           << "clip.avi";
+    QTest::newRow("bare") << "clip.avi"
+                          << "clip.avi";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPhotoView::strippedName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QCOMPARE(PhotoView::strippedName(path), name);
+}
+
+void TestPhotoView::addFileKeepsEntriesAndItemsInStep()
+{
+    const auto view = makeView();
+    view->addFile(photos.at(0));
+    view->addFile(photos.at(0));
+    view->addFile(photo(QStringLiteral("missing.jpg")));
+    QCOMPARE(listedPaths(*view), QStringList({photos.at(0), photos.at(0), photo("missing.jpg")}));
+    QCOMPARE(itemToolTips(*view), listedPaths(*view));
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QStringLiteral("a.jpg"));
+    QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("missing.jpg"));
+    for (const PhotoListEntry *entry : view->entries)
+        QVERIFY(entry->note.isNull());
+}
+
+void TestPhotoView::entryStreamRoundTrip()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        PhotoListEntry entry(QStringLiteral("/x/ä.jpg"));
+        out << entry;
+    }
+    QCOMPARE(bytes, record(QStringLiteral("/x/ä.jpg")));
+
+    QDataStream in(bytes);
+    PhotoListEntry read;
+    QVERIFY(read.filePath().isEmpty());
+    in >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.filePath(), QStringLiteral("/x/ä.jpg"));
+    QVERIFY(read.note.isNull());
+    QVERIFY(in.atEnd());
+}
+
+void TestPhotoView::saveLayoutIsByteExact()
+{
+    QVERIFY(!QFileInfo::exists(dataFolder()));
+    {
+        const auto view = makeView();
+        view->addFile(photos.at(0));
+        view->addFile(photo(QStringLiteral("gone.jpg")));
+        view->addFile(photos.at(5));
+        view->addFile(pictures.path()); // a folder counts as existing
+        QVERIFY(view->saveList());
+        QCOMPARE(view->listFileName(), photoListFile());
+        const QByteArray expected
+            = be32(4) + record(photos.at(0)) + record(photos.at(5)) + record(pictures.path());
+        QCOMPARE(readFile(photoListFile()), expected);
+        // The note is the null string: every record ends with FF FF FF FF.
+        QVERIFY(expected.endsWith(QByteArray(4, char(0xFF))));
+        // The first string is the path, UTF-16 big-endian: '/' is 00 2F.
+        QCOMPARE(expected.mid(8, 2), QByteArray("\x00\x2F", 2));
+    }
+
+    // Another object name gives another file in the same folder.
+    const auto videos = makeView(QStringLiteral("VideolistView"));
+    QVERIFY(videos->saveList());
+    QVERIFY(QFileInfo::exists(dataFolder() + QStringLiteral("/VideolistView.db")));
+}
+
+void TestPhotoView::emptyListSavesCountOnly()
+{
+    const auto view = makeView();
+    QVERIFY(view->saveList());
+    QCOMPARE(readFile(photoListFile()), QByteArray(4, '\0'));
+}
+
+void TestPhotoView::savedAtDestruction()
+{
+    {
+        const auto view = makeView();
+        QVERIFY(view->loadList());
+        QCOMPARE(view->model()->rowCount(), 0);
+        view->addFile(photos.at(1));
+    }
+    QCOMPARE(readFile(photoListFile()), be32(1) + record(photos.at(1)));
+    QVERIFY(answerer->texts.isEmpty());
+
+    const auto again = makeView();
+    again->loadList();
+    QCOMPARE(listedPaths(*again), QStringList({photos.at(1)}));
+}
+
+void TestPhotoView::loadList_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString a = photos.at(0), b = photos.at(1), c = photos.at(2), u = photos.at(5);
+    const QString missing = photo(QStringLiteral("deleted while closed.jpg"));
+    QTest::newRow("no list file") << false << QByteArray() << QStringList();
+    QTest::newRow("empty file") << true << QByteArray() << QStringList();
+    QTest::newRow("count only") << true << be32(0) << QStringList();
+    QTest::newRow("count 5, 3 records")
+        << true << be32(5) + record(a) + record(b) + record(u) << QStringList({a, b, u});
+    QTest::newRow("count 0, records")
+        << true << be32(0) + record(a) + record(b) << QStringList({a, b});
+    QTest::newRow("missing file dropped")
+        << true << be32(3) + record(a) + record(missing) + record(c) << QStringList({a, c});
+    QTest::newRow("null path goes on with the next")
+        << true << be32(3) + record(QString()) + record(b) << QStringList({b});
+    QTest::newRow("empty path dropped")
+        << true << be32(2) + record(QStringLiteral("")) + record(c) << QStringList({c});
+    QTest::newRow("same path twice")
+        << true << be32(2) + record(a) + record(a) << QStringList({a, a});
+    QTest::newRow("note read back")
+        << true << be32(1) + streamString(a) + streamString("a note") + record(b)
+        << QStringList({a, b});
+}
+
+void TestPhotoView::loadList()
+{
+    QFETCH(bool, fileExists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    if (fileExists) {
+        QDir().mkpath(dataFolder());
+        writeFile(photoListFile(), bytes);
+    }
+
+    const auto view = makeView();
+    QVERIFY(view->loadList());
+    QVERIFY(QFileInfo(dataFolder()).isDir());
+    QCOMPARE(listedPaths(*view), expected);
+    if (QByteArray(QTest::currentDataTag()) == "note read back") {
+        QCOMPARE(view->entries.at(0)->note, QStringLiteral("a note"));
+        QVERIFY(view->entries.at(1)->note.isNull());
+    }
+    QCOMPARE(itemToolTips(*view), expected);
+    QVERIFY(answerer->texts.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    // The next save counts what is listed and keeps the order and the notes.
+    QVERIFY(view->saveList());
+    QByteArray saved = be32(quint32(expected.size()));
+    for (const PhotoListEntry *entry : view->entries)
+        saved += streamString(entry->filePath()) + streamString(entry->note);
+    QCOMPARE(readFile(photoListFile()), saved);
+}
+
+void TestPhotoView::damagedListFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected");
+
+    const QString a = photos.at(0), b = photos.at(1);
+    const QByteArray good = be32(3) + record(a) + record(b);
+    QTest::newRow("huge path length")
+        << good + be32(0xFFFFFFF0u) + QByteArray(64, 'x') + record(a) << QStringList({a, b});
+    QTest::newRow("huge note length")
+        << good + streamString(a) + be32(0x7FFFFFFEu) + QByteArray(64, 'x') << QStringList({a, b});
+    QTest::newRow("length beyond the end")
+        << good + be32(1000) + QByteArray(998, 'x') << QStringList({a, b});
+    QTest::newRow("cut off inside the path")
+        << good + streamString(a).left(20) << QStringList({a, b});
+    QTest::newRow("cut off inside the note")
+        << good + streamString(a) + streamString("note").left(6) << QStringList({a, b});
+    QTest::newRow("cut off inside a length field")
+        << good + QByteArray("\x00\x00", 2) << QStringList({a, b});
+    QTest::newRow("cut off before the note") << good + streamString(a) << QStringList({a, b});
+    QTest::newRow("odd length") << good + be32(7) + QByteArray(7, 'x') + record(a)
+                                << QStringList({a, b});
+    QTest::newRow("cut off count") << QByteArray("\x00\x00\x01", 3) << QStringList();
+    QTest::newRow("count and nothing else") << be32(7) << QStringList();
+    // Within the file but longer than any path or note.
+    QTest::newRow("oversized field")
+        << good + be32(4 * 1024 * 1024) + QByteArray(4 * 1024 * 1024, 0) << QStringList({a, b});
+}
+
+void TestPhotoView::damagedListFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    QDir().mkpath(dataFolder());
+    writeFile(photoListFile(), bytes);
+
+    const auto view = makeView();
+    if (bytes.size() > 4)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged"));
+    QVERIFY(view->loadList());
+    QCOMPARE(listedPaths(*view), expected);
+    QCOMPARE(itemToolTips(*view), expected);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestPhotoView::randomGarbageNeverHangs()
+{
+    QDir().mkpath(dataFolder());
+    const QByteArray good = be32(2) + record(photos.at(0)) + record(photos.at(1));
+    QRandomGenerator random(4711);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray garbage(int(random.bounded(1, 4096)), Qt::Uninitialized);
+        for (char &byte : garbage)
+            byte = char(random.bounded(256));
+        // Some rounds make a length field small enough to be taken as one.
+        if (round % 2)
+            garbage[0] = garbage[1] = 0;
+        writeFile(photoListFile(), good + garbage);
+
+        const auto view = makeView();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        QVERIFY(view->loadList());
+        QVERIFY(view->entries.size() >= 2);
+        QCOMPARE(listedPaths(*view).mid(0, 2), QStringList({photos.at(0), photos.at(1)}));
+        QCOMPARE(view->model()->rowCount(), view->entries.size());
+    }
+}
+
+void TestPhotoView::hugeLengthIsRefusedBeforeReading()
+{
+    // The stream claims a string of 4 GB - 2 bytes; the entry is left as it was and the
+    // stream stops at the length field.
+    QByteArray bytes = be32(0xFFFFFFFEu) + QByteArray(16, 'x');
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QDataStream in(&buffer);
+    PhotoListEntry entry(QStringLiteral("/kept.jpg"));
+    in >> entry;
+    QVERIFY(in.status() != QDataStream::Ok);
+    QCOMPARE(entry.filePath(), QStringLiteral("/kept.jpg"));
+    QCOMPARE(buffer.pos(), qint64(0));
+}
+
+void TestPhotoView::unwritableListWarns_data()
+{
+    QTest::addColumn<bool>("folderBlocked");
+    QTest::newRow("data folder cannot be made") << true;
+    QTest::newRow("list name taken by a folder") << false;
+}
+
+void TestPhotoView::unwritableListWarns()
+{
+    QFETCH(bool, folderBlocked);
+    // Root ignores folder permissions, so the path is blocked instead.
+    const QString blocker
+        = folderBlocked ? data.filePath(QStringLiteral("Tarquel")) : photoListFile();
+    if (folderBlocked) {
+        QDir(blocker).removeRecursively();
+        writeFile(blocker, "not a folder");
+    } else {
+        QVERIFY(QDir().mkpath(blocker));
+    }
+
+    {
+        const auto view = makeView();
+        view->addFile(photos.at(0));
+        QVERIFY(!view->saveList());
+        QCOMPARE(answerer->texts.size(), 1);
+        const QString text = answerer->texts.at(0);
+        QVERIFY2(text.startsWith(QStringLiteral("Cannot write file %1: ").arg(photoListFile())),
+                 qPrintable(text));
+        QVERIFY(text.endsWith(QLatin1Char('.')));
+        QVERIFY(text.size()
+                > QStringLiteral("Cannot write file %1: .").arg(photoListFile()).size());
+    }
+    // The destructor's save warns again and then the list goes.
+    QCOMPARE(answerer->texts.size(), 2);
+
+    if (folderBlocked)
+        QCOMPARE(readFile(blocker), QByteArray("not a folder"));
+    else
+        QVERIFY(QFileInfo(blocker).isDir());
+    QFile::remove(blocker);
+    QDir(blocker).removeRecursively();
+}
+
+void TestPhotoView::saveReplacesListWithoutLeftovers()
+{
+    QDir().mkpath(dataFolder());
+    writeFile(photoListFile(), be32(9) + record(photos.at(2)));
+    const auto view = makeView();
+    view->addFile(photos.at(3));
+    QVERIFY(view->saveList());
+    QCOMPARE(readFile(photoListFile()), be32(1) + record(photos.at(3)));
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"PhotolistView.db"}));
+}
+
+void TestPhotoView::iconsArriveLater()
+{
+    const auto view = makeView();
+    view->addFile(photos.at(0));
+    view->addFile(photo(QStringLiteral("not there.jpg")));
+    const QModelIndex first = view->model()->index(0, 0);
+    // The item is there at once with its text and tool tip.
+    QCOMPARE(first.data().toString(), QStringLiteral("a.jpg"));
+    QCOMPARE(first.data(Qt::ToolTipRole).toString(), photos.at(0));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!first.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
+    const QIcon icon = first.data(Qt::DecorationRole).value<QIcon>();
+    const QSize shown = icon.actualSize(QSize(144, 144));
+    QCOMPARE(shown, QSize(144, 108));
+    // The photo's own colours, not an empty picture.
+    const QImage picture = icon.pixmap(shown).toImage();
+    const QColor shownColour = picture.pixelColor(72, 54);
+    const QColor photoColour = QColor::fromHsv(0, 200, 200);
+    QVERIFY2(qAbs(shownColour.red() - photoColour.red()) < 8
+                 && qAbs(shownColour.green() - photoColour.green()) < 8
+                 && qAbs(shownColour.blue() - photoColour.blue()) < 8,
+             qPrintable(shownColour.name()));
+
+    QTest::qWait(100);
+    QVERIFY(view->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+}
+
+void TestPhotoView::videoIconComesFromStill()
+{
+    const QString video = photo(QStringLiteral("b.avi"));
+    const QString capitals = photo(QStringLiteral("c.AVI"));
+    writeFile(video, "RIFF not really a video");
+    writeFile(capitals, "RIFF not really a video");
+    const auto view = makeView(QStringLiteral("VideolistView"));
+    view->addFile(capitals);
+    view->addFile(photo(QStringLiteral("no still.avi")));
+    view->addFile(video);
+    QCOMPARE(itemToolTips(*view), QStringList({capitals, photo("no still.avi"), video}));
+    QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("b.avi"));
+
+    const QModelIndex withStill = view->model()->index(2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!withStill.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
+    QTest::qWait(100);
+    // ".AVI" in capitals takes its icon from the file itself, which is no picture.
+    QVERIFY(view->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(view->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QFile::remove(video);
+    QFile::remove(capitals);
+}
+
+void TestPhotoView::manyLargePhotosListAtOnce()
+{
+    QDir().mkpath(dataFolder());
+    const int count = 40;
+    QByteArray bytes = be32(count);
+    for (int i = 0; i < count; ++i)
+        bytes += record(largePhoto);
+    writeFile(photoListFile(), bytes);
+
+    const auto view = makeView();
+    view->resize(400, 600);
+    view->show();
+    QVERIFY(view->loadList());
+    QCOMPARE(view->model()->rowCount(), count);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < count; ++row) {
+                if (view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull())
+                    return false;
+            }
+            return true;
+        }(),
+        60000);
+}
+
+void TestPhotoView::thumbnailDecodesAtIconSize()
+{
+    const QImage image = ThumbnailLoader::decode(largePhoto, QSize(144, 144));
+    QCOMPARE(image.size(), QSize(144, 108));
+    // A small picture keeps its size.
+    QCOMPARE(ThumbnailLoader::decode(photos.at(0), QSize(400, 400)).size(), QSize(320, 240));
+    QVERIFY(ThumbnailLoader::decode(photo("nothing.jpg"), QSize(144, 144)).isNull());
+}
+
+void TestPhotoView::hoverSignals()
+{
+    const auto view = makeView();
+    view->resize(500, 400);
+    view->addFile(photos.at(0));
+    view->addFile(photos.at(1));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+    QSignalSpy in(view.get(), &PhotoView::mouseInItem);
+    QSignalSpy out(view.get(), &PhotoView::mouseOutItem);
+    auto moveTo = [&](const QPoint &pos) {
+        QMouseEvent move(QEvent::MouseMove, pos, view->viewport()->mapToGlobal(pos), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    const QPoint onSecond = view->visualRect(view->model()->index(1, 0)).center();
+    moveTo(onSecond);
+    moveTo(onSecond + QPoint(1, 1));
+    QCOMPARE(in.count(), 2);
+    QCOMPARE(in.at(0).at(0).toString(), photos.at(1));
+    QCOMPARE(in.at(1).at(0).toString(), photos.at(1));
+    QCOMPARE(out.count(), 0);
+
+    moveTo(QPoint(490, 390));
+    QCOMPARE(out.count(), 1);
+    QCOMPARE(in.count(), 2);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view.get(), &leave);
+    QCOMPARE(out.count(), 2);
+}
+
+void TestPhotoView::deleteKey_data()
+{
+    QTest::addColumn<QList<int>>("selectedRows");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QList<int>>("remainingRows");
+    QTest::addColumn<bool>("asked");
+
+    const QList<int> all = {0, 1, 2, 3, 4};
+    QTest::newRow("second and third, yes")
+        << QList<int>{1, 2} << int(Qt::Key_Delete) << true << QList<int>{0, 3, 4} << true;
+    QTest::newRow("backspace") << QList<int>{1, 2} << int(Qt::Key_Backspace) << true
+                               << QList<int>{0, 3, 4} << true;
+    QTest::newRow("answer no") << QList<int>{1, 2} << int(Qt::Key_Delete) << false << all << true;
+    QTest::newRow("all, yes") << all << int(Qt::Key_Delete) << true << QList<int>{} << true;
+    QTest::newRow("nothing selected")
+        << QList<int>{} << int(Qt::Key_Delete) << true << all << false;
+}
+
+void TestPhotoView::deleteKey()
+{
+    QFETCH(QList<int>, selectedRows);
+    QFETCH(int, key);
+    QFETCH(bool, yes);
+    QFETCH(QList<int>, remainingRows);
+    QFETCH(bool, asked);
+
+    const auto view = makeView();
+    for (int i = 0; i < 5; ++i)
+        view->addFile(photos.at(i));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    for (int row : selectedRows)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+    answerer->reply = yes ? QMessageBox::Yes : QMessageBox::No;
+
+    QSignalSpy pressed(view.get(), &PhotoView::photoViewDeletePressed);
+    QTest::keyClick(view.get(), Qt::Key(key));
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(answerer->texts.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(answerer->texts.at(0),
+                 QStringLiteral("Do you really want to remove the selected photos?"));
+
+    QStringList expected;
+    for (int row : remainingRows)
+        expected << photos.at(row);
+    QCOMPARE(listedPaths(*view), expected);
+    QCOMPARE(itemToolTips(*view), expected);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(QFileInfo::exists(photos.at(i)));
+}
+
+QTEST_MAIN(TestPhotoView)
+#include "tst_photoview.moc"
