@@ -65,17 +65,28 @@ bool SnapDevice::findFilter(VideoDeviceLayer::Category category, const char *nam
             lastResult = -ENODATA;
             continue;
         }
-        char name[NameBufferSize] = {};
-        const QByteArray localName = device.friendlyName.toLocal8Bit();
-        std::strncpy(name, localName.constData(), NameBufferSize - 1);
-        // A prefix longer than the buffer's text stops at its terminating zero.
-        if (std::strncmp(name, namePrefix, prefixLength) == 0) {
+        // Linux names a video node after its driver ("em28xx #0 video"); the
+        // product name that the bridge's own driver would show is the USB
+        // product string, which the device layer gives as the description.
+        if (nameBeginsWith(device.friendlyName, namePrefix, prefixLength)
+            || (!device.description.isNull()
+                && nameBeginsWith(device.description, namePrefix, prefixLength))) {
             *filter = device;
             lastResult = VendorControl::Ok;
             return true;
         }
     }
     return false;
+}
+
+bool SnapDevice::nameBeginsWith(const QString &deviceName, const char *namePrefix,
+                                std::size_t prefixLength)
+{
+    char name[NameBufferSize] = {};
+    const QByteArray localName = deviceName.toLocal8Bit();
+    std::strncpy(name, localName.constData(), NameBufferSize - 1);
+    // A prefix longer than the buffer's text stops at its terminating zero.
+    return std::strncmp(name, namePrefix, prefixLength) == 0;
 }
 
 int SnapDevice::pollButton()

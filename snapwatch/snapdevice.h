@@ -32,6 +32,8 @@ private:
     bool findKnownDevice(VideoDevice *filter);
     bool findFilter(VideoDeviceLayer::Category category, const char *namePrefix,
                     VideoDevice *filter);
+    static bool nameBeginsWith(const QString &deviceName, const char *namePrefix,
+                               std::size_t prefixLength);
 
     VendorControl::Result readRegister(int reg, int byteCount, std::uint32_t *value);
     VendorControl::Result writeRegister(int reg, int byteCount, std::uint32_t value);

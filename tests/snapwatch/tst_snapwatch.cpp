@@ -29,6 +29,7 @@ constexpr int pollStep = -1;
 // Device lists are written in a short form: "name|reg" for a video input,
 // "R:name|reg" for a receiver, "!" before the name for a device whose
 // properties cannot be read, "~" as name for one without a readable name,
+// "name=description" for a device with a description,
 // and no "|reg" for a device without vendor control.
 QJsonObject deviceEntry(const QString &shortForm)
 {
@@ -43,8 +44,11 @@ QJsonObject deviceEntry(const QString &shortForm)
         text.remove(0, 1);
     }
     const QStringList parts = text.split(QLatin1Char('|'));
-    if (parts.at(0) != QLatin1String("~"))
-        entry.insert(QStringLiteral("friendlyName"), parts.at(0));
+    const QStringList names = parts.at(0).split(QLatin1Char('='));
+    if (names.at(0) != QLatin1String("~"))
+        entry.insert(QStringLiteral("friendlyName"), names.at(0));
+    if (names.size() > 1)
+        entry.insert(QStringLiteral("description"), names.at(1));
     if (parts.size() > 1)
         entry.insert(QStringLiteral("registerFile"), parts.at(1) + QStringLiteral(".bin"));
     return entry;
@@ -215,6 +219,12 @@ void TestSnapwatch::openFindsDevice_data()
     QTest::newRow("fallback name as prefix") << QStringList{"USB 2863 Device #2|a"} << wdm << "a";
     QTest::newRow("no fallback name") << QStringList{"USB 2864 Device|a", "R:Tuner|b"} << wdm << "";
     QTest::newRow("no devices") << QStringList{} << wdm << "";
+    QTest::newRow("driver's card name, product name as description")
+        << QStringList{"em28xx #0 video=USB 2861 Device|a"} << wdm << "a";
+    QTest::newRow("prefix in the description")
+        << QStringList{"Other=Cam two|a", "em28xx #0 video=WDM 2861 Capture|b"} << wdm << "b";
+    QTest::newRow("description of a device without a readable name")
+        << QStringList{"~=USB 2861 Device|a"} << wdm << "";
     QTest::newRow("unreadable device never matches")
         << QStringList{"!WDM 2861 Capture|a", "USB 2861 Device|b"} << wdm << "b";
     QTest::newRow("empty prefix takes first readable name")
