@@ -1,0 +1,667 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "camerafinder.h"
+#include "capturethread.h"
+#include "controller.h"
+#include "globelsettings.h"
+#include "maglineedit.h"
+#include "processingsettings.h"
+#include "processingthread.h"
+
+#include <phonon/phononnamespace.h>
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QMessageBox>
+#include <QPalette>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
+
+namespace {
+
+// The snapshot-button library and its three exports; null when not bound.
+using OpenSnapshotDevice = int (*)(const char *);
+using CloseSnapshotDevice = int (*)();
+using PollSnapshotButton = int (*)();
+
+std::unique_ptr<QLibrary> snapshotLibrary;
+OpenSnapshotDevice openSnapshotDevice = nullptr;
+CloseSnapshotDevice closeSnapshotDevice = nullptr;
+PollSnapshotButton pollSnapshotButton = nullptr;
+
+// Only the copy beside the program is trusted: a library of that name in the
+// working folder or on the search path must never be picked up.
+void bindSnapshotLibrary()
+{
+    const QString path
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/libsnapwatch.so");
+    if (!QFileInfo(path).isFile())
+        return;
+    auto library = std::make_unique<QLibrary>(path);
+    if (!library->load())
+        return;
+    openSnapshotDevice = reinterpret_cast<OpenSnapshotDevice>(library->resolve("wurtihblsyrix123"));
+    closeSnapshotDevice
+        = reinterpret_cast<CloseSnapshotDevice>(library->resolve("owughbsvowhgnl2"));
+    pollSnapshotButton = reinterpret_cast<PollSnapshotButton>(library->resolve("fduwhgowhsdjfi"));
+    snapshotLibrary = std::move(library);
+}
+
+void releaseSnapshotLibrary()
+{
+    if (closeSnapshotDevice) {
+        closeSnapshotDevice();
+        qDebug() << "Snapshot button closed.";
+    }
+    openSnapshotDevice = nullptr;
+    closeSnapshotDevice = nullptr;
+    pollSnapshotButton = nullptr;
+    if (snapshotLibrary) {
+        snapshotLibrary->unload();
+        snapshotLibrary.reset();
+        qDebug() << "Snapshot library unloaded.";
+    }
+}
+
+QString captureStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+void setLabelColours(QLabel *label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::All, label->backgroundRole(), Qt::white);
+    palette.setColor(QPalette::All, label->foregroundRole(), Qt::black);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(std::make_unique<Ui_MainWindow>())
+{
+    // Phonon picks its back end itself; its state signals must queue.
+    qRegisterMetaType<Phonon::State>("Phonon::State");
+
+    bindSnapshotLibrary();
+
+    showCrossing = GlobelSettings::instance()->showCrossing;
+
+    ui->setupUi(this);
+    initWidgets();
+
+    ui->PhotolistView->loadList();
+    ui->VideolistView->loadList();
+
+    connectSignals();
+
+    statusLabel = new QLabel;
+    statusLabel->setMinimumSize(statusLabel->sizeHint());
+    statusLabel->setAlignment(Qt::AlignHCenter);
+    ui->statusBar->addWidget(statusLabel);
+    ui->statusBar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
+    ui->statusBar->setSizeGripEnabled(false);
+
+    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+
+    const QSize size = GlobelSettings::instance()->videoSize;
+    connectCamera(size.width(), size.height());
+    if (!controller)
+        cameraTimer->start(1500);
+}
+
+MainWindow::~MainWindow()
+{
+    delete iconTimer;
+    delete cameraTimer;
+    messageLabel.reset();
+
+    releaseController();
+
+    delete dateTimeGroup;
+    delete previewSizeGroup;
+    delete languageGroup;
+
+    ui.reset();
+
+    releaseSnapshotLibrary();
+}
+
+void MainWindow::connectCamera(int width, int height)
+{
+    char nameBuffer[512] = "None";
+    deviceNumber = findMicroscopeCamera(nameBuffer);
+    qDebug() << nameBuffer;
+
+    if (deviceNumber == -1) {
+        messageLabel->resize(288, 112);
+        messageLabel->setText(tr("Please connect your Microscope to your computer!"));
+        messageLabel->setParent(ui->frameLabel);
+        setLabelColours(messageLabel.get());
+        messageLabel->move((ui->frameLabel->width() - 288) / 2,
+                           (ui->frameLabel->height() - 112) / 2);
+        messageLabel->show();
+
+        ui->actionPhoto->setEnabled(false);
+        ui->actionVideo->setEnabled(false);
+        ui->actionTimer->setEnabled(false);
+        return;
+    }
+
+    messageLabel->setParent(nullptr);
+    messageLabel->hide();
+    ui->actionPhoto->setEnabled(true);
+    ui->actionVideo->setEnabled(true);
+    ui->actionTimer->setEnabled(true);
+
+    queueCapacity = 1;
+    controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
+    if (!controller->captureThread->hasCamera())
+        return;
+
+    videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
+
+    ProcessingThread *processing = controller->processingThread.get();
+    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
+            Qt::QueuedConnection);
+    connect(processing, SIGNAL(captureStatus(QString, int)), this,
+            SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
+    connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
+            SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
+    qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
+    qRegisterMetaType<TaskData>("TaskData");
+    connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)),
+            Qt::QueuedConnection);
+
+    // Only a change of the entry sends the flags.
+    ui->actionON->setChecked(GlobelSettings::instance()->showDateTimeString);
+
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+
+    if (openSnapshotDevice)
+        openSnapshotDevice("WDM 2861 Capture");
+}
+
+void MainWindow::doCameraTimer()
+{
+    if (!controller) {
+        const QSize size = GlobelSettings::instance()->videoSize;
+        connectCamera(size.width(), size.height());
+    } else {
+        cameraTimer->stop();
+    }
+}
+
+void MainWindow::updateFrame(const QImage &frame)
+{
+    if (!frame.isNull()) {
+        ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
+        frameWidth = frame.width();
+        frameHeight = frame.height();
+    }
+    if (pollSnapshotButton && pollSnapshotButton() != 0)
+        emit doCapture();
+}
+
+void MainWindow::releaseController()
+{
+    if (!controller)
+        return;
+
+    ProcessingThread *processing = controller->processingThread.get();
+    disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
+    disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
+               SLOT(updateProcessingFlags(ProcessingFlags)));
+    disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
+
+    if (processing->isRunning())
+        controller->haltProcessingThread();
+    if (controller->captureThread->isRunning())
+        controller->haltCaptureThread();
+    controller->flushFrameQueue();
+
+    // A thread that never started counts as stopped as well, so that the
+    // threads of a camera that did not open are freed too.
+    if (!processing->isRunning() && !controller->captureThread->isRunning()) {
+        if (controller->captureThread->hasCamera())
+            controller->releaseCamera();
+        controller->destroyProcessingThread();
+        controller->destroyCaptureThread();
+    }
+    controller.reset();
+}
+
+bool MainWindow::hasShownFrame() const
+{
+    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+}
+
+void MainWindow::initWidgets()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    setWindowTitle(settings->appTitle());
+
+    iconTimer = new QTimer(this);
+    cameraTimer = new QTimer(this);
+    frameWidth = 640;
+    frameHeight = 480;
+
+    messageLabel = std::make_unique<QLabel>();
+    messageLabel->setAutoFillBackground(true);
+    messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
+    messageLabel->setAlignment(Qt::AlignCenter);
+    QFont noticeFont = messageLabel->font();
+    noticeFont.setWeight(75);
+    noticeFont.setPointSize(14);
+    messageLabel->setFont(noticeFont);
+    messageLabel->setWordWrap(true);
+    setLabelColours(messageLabel.get());
+    messageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    messageLabel->hide();
+
+    previewSizeGroup = new QActionGroup(this);
+    languageGroup = new QActionGroup(this);
+    dateTimeGroup = new QActionGroup(this);
+    dateTimeGroup->addAction(ui->actionON);
+    dateTimeGroup->addAction(ui->actionOff);
+
+    ui->mainToolBar->addSeparator();
+
+    auto *crossingGroup = new QActionGroup(this);
+    crossingGroup->addAction(ui->actionDisplay_crossing);
+    crossingGroup->addAction(ui->actionOff_2);
+
+    ui->mainToolBar->setIconSize(QSize(32, 32));
+
+    magLabel = new QLabel(tr("Magnification: "));
+    magEdit = new MagLineEdit(this);
+    magLabel->setBuddy(magEdit);
+    connect(magEdit, &MagLineEdit::focussed, this, &MainWindow::doMagnificationClicked);
+    magEdit->setFixedWidth(88);
+    magEdit->setText(tr("None"));
+
+    auto *spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->mainToolBar->addWidget(spacer);
+    ui->mainToolBar->addWidget(magLabel);
+    ui->mainToolBar->addWidget(magEdit);
+
+    ui->actionDisplay_crossing->setChecked(showCrossing);
+    ui->actionOff_2->setChecked(!showCrossing);
+    ui->frameLabel->showCrossing = showCrossing;
+
+    const QList<QAction *> sizeActions{
+        ui->action320_240,   ui->action352_288,   ui->action640_480,   ui->action720_480,
+        ui->action1024_768,  ui->action1280_960,  ui->action1280_1024, ui->action1600_1200,
+        ui->action1600_1280, ui->action2048_1536, ui->action2592_1944};
+    for (QAction *action : sizeActions) {
+        action->setCheckable(true);
+        previewSizeGroup->addAction(action);
+    }
+    ui->action720_480->setVisible(true);
+    for (QAction *action :
+         {ui->action352_288, ui->action1024_768, ui->action1280_960, ui->action1280_1024,
+          ui->action1600_1200, ui->action1600_1280, ui->action2048_1536, ui->action2592_1944})
+        action->setVisible(false);
+
+    for (QAction *action : ui->menuLanguage->actions())
+        languageGroup->addAction(action);
+
+    ui->PreviewLabel->hide();
+}
+
+void MainWindow::connectSignals()
+{
+    connect(ui->actionAbout_us, &QAction::triggered, this, &MainWindow::about);
+    connect(ui->menuPreview_Size, &QMenu::triggered, this, &MainWindow::doPreviewSize);
+    connect(ui->menuLanguage, &QMenu::triggered, this, &MainWindow::doLang);
+    connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
+    connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
+    connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
+    connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
+    connect(ui->PhotolistView, &PhotoView::mouseOutItem, this, &MainWindow::doMouseOutItem);
+    connect(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged, this,
+            &MainWindow::SysMagnificationChanged);
+    connect(ui->actionDisplay_crossing, &QAction::triggered, this, &MainWindow::ShowCrossing);
+    connect(ui->actionOff_2, &QAction::triggered, this, &MainWindow::ShowCrossing);
+    connect(this, &MainWindow::doCapture, this, &MainWindow::doCapturePhoto);
+    connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
+    connect(ui->actionManual, &QAction::triggered, this, &MainWindow::doManual);
+}
+
+void MainWindow::videoSizeChanged(int width, int height)
+{
+    const QString sizeText = QStringLiteral("%1*%2").arg(width).arg(height);
+    for (QAction *action : ui->menuPreview_Size->actions()) {
+        if (action->text().contains(sizeText))
+            action->setChecked(true);
+    }
+    statusLabel->setText(sizeText);
+}
+
+void MainWindow::doShowDateTime(bool on)
+{
+    GlobelSettings::instance()->showDateTimeString = on;
+    processingFlags.dateTimeOn = on;
+    emit newProcessingFlags(processingFlags);
+}
+
+void MainWindow::doPreviewSize(QAction *action)
+{
+    if (!controller)
+        return;
+
+    const QString text = action->text();
+    const int star = text.indexOf(QLatin1Char('*'));
+    if (star <= 0)
+        return;
+    const int width = text.left(star).toInt();
+    const QString rest = text.mid(star + 1);
+    const int blank = rest.indexOf(QLatin1Char(' '));
+    const int height = (blank < 0 ? rest : rest.left(blank)).toInt();
+
+    controller->captureThread->applyResolution(width, height);
+    const int sourceWidth = controller->sourceWidth();
+    const int sourceHeight = controller->sourceHeight();
+    if (sourceWidth != width || sourceHeight != height)
+        qDebug() << "new width&height = " << sourceWidth << "," << sourceHeight;
+
+    GlobelSettings::instance()->videoSize = QSize(sourceWidth, sourceHeight);
+    videoSizeChanged(sourceWidth, sourceHeight);
+}
+
+void MainWindow::doCapturePhoto()
+{
+    if (!hasShownFrame())
+        return;
+
+    const QString fileName = GlobelSettings::instance()->getPhotoDirectory() + QLatin1Char('/')
+                             + captureStamp() + QStringLiteral(".jpg");
+    qDebug() << fileName;
+
+    QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    const float magnification = magEdit->text().toFloat();
+    const float factor = magnification >= 1 ? magnification : 0.5f;
+    image.setDotsPerMeterX(static_cast<int>(image.dotsPerMeterX() * factor + 0.5));
+    image.setDotsPerMeterY(static_cast<int>(image.dotsPerMeterY() * factor + 0.5));
+
+    // A photo that could not be written does not go into the list.
+    if (!image.save(fileName)) {
+        qWarning() << "Could not save the photo" << fileName;
+        return;
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->PhotolistView->addFile(fileName);
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::doCaptureVideo(bool on)
+{
+    if (!hasShownFrame() || !controller)
+        return;
+
+    if (on) {
+        const QString baseName
+            = GlobelSettings::instance()->getVideoDirectory() + QLatin1Char('/') + captureStamp();
+        ui->frameLabel->pixmap(Qt::ReturnByValue).save(baseName + QStringLiteral(".jpg"));
+        controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"));
+    } else if (iconTimer->isActive()) {
+        controller->processingThread->stopVideoRecording();
+    }
+}
+
+void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
+{
+    if (status != 0) {
+        iconTimer->start(500);
+        // One blink per tick, however many start reports came in.
+        connect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer, Qt::UniqueConnection);
+        return;
+    }
+
+    disconnect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
+    iconTimer->stop();
+    ui->actionVideo->setIcon(QIcon(QStringLiteral("video.dll")));
+    if (!fileName.isEmpty()) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui->VideolistView->addFile(fileName);
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::doIconTimer()
+{
+    ui->actionVideo->setIcon(recordingIconShown
+                                 ? QIcon(QStringLiteral("video.dll"))
+                                 : QIcon(QStringLiteral(":/new/res/32/video-camera1.png")));
+    recordingIconShown = !recordingIconShown;
+}
+
+void MainWindow::SysMagnificationChanged(float)
+{
+    magEdit->setText(GlobelSettings::instance()->magnificationText());
+}
+
+void MainWindow::doChangeSysMagnification(const QString &text)
+{
+    if (magEdit->text().isEmpty() || magEdit->text() == tr("None"))
+        return;
+
+    bool ok = false;
+    const float magnification = text.toFloat(&ok);
+    if (ok && magnification >= 1)
+        GlobelSettings::instance()->setSystemMagnification(magnification);
+    else
+        magEdit->setText(tr("None"));
+}
+
+void MainWindow::doMagnificationClicked(bool clicked)
+{
+    if (!clicked) {
+        doChangeSysMagnification(magEdit->text());
+        return;
+    }
+    if (magEdit->text() != tr("None"))
+        return;
+
+    QMessageBox::information(nullptr, tr("Magnification"),
+                             tr("To do measurement, please execute\ncalibration firstly, or "
+                                "confirm\nthat the current display magnification is "
+                                "suitable\nfor pictures to be taken!"));
+    GlobelSettings *settings = GlobelSettings::instance();
+    if (settings->systemMagnification >= 1) {
+        magEdit->setText(settings->magnificationText());
+    } else {
+        QMessageBox::information(nullptr, tr("Magnification"),
+                                 tr("No history magnification detected,\nplease execute "
+                                    "calibration firstly!"));
+        magEdit->setText(QString());
+    }
+}
+
+void MainWindow::ShowCrossing()
+{
+    const bool on = ui->actionDisplay_crossing->isChecked();
+    showCrossing = on;
+    GlobelSettings::instance()->showCrossing = on;
+    ui->frameLabel->showCrossing = on;
+    ui->frameLabel->update();
+}
+
+void MainWindow::doFullScreen(bool on)
+{
+    if (on) {
+        ui->frameLabel->goFullScreen();
+        return;
+    }
+
+    ui->frameLabel->setText(QString());
+    ui->frameLabel->leaveFullScreen();
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    policy.setHorizontalStretch(50);
+    policy.setVerticalStretch(50);
+    ui->frameLabel->setSizePolicy(policy);
+    ui->frameLabel->setMinimumSize(640, 480);
+    // The live view comes back first in the row, the tabs after it.
+    ui->horizontalLayout->removeWidget(ui->tabWidget);
+    ui->horizontalLayout->addWidget(ui->frameLabel);
+    ui->horizontalLayout->addWidget(ui->tabWidget);
+    repaint();
+}
+
+void MainWindow::doEscapeEvent()
+{
+    if (!ui->frameLabel->parentWidget())
+        ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doFrameDbClik()
+{
+    ui->actionFullscreen_mode->toggle();
+}
+
+void MainWindow::doManual()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                                  + QStringLiteral("/Manual.pdf")));
+}
+
+void MainWindow::about()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString note = settings->aboutNote();
+    const auto centred = [&note](const QString &line) {
+        const int spaces = static_cast<int>((note.length() - line.length()) * 0.5 + 0.5);
+        return spaces > 0 ? QString(spaces, QLatin1Char(' ')) + line : line;
+    };
+    const QString message = centred(settings->appTitle()) + QLatin1Char('\n')
+                            + centred(QStringLiteral("Version ") + settings->version())
+                            + QLatin1Char('\n') + note;
+    qDebug() << "about us" << message;
+    QMessageBox::information(this, tr("About us..."), message);
+}
+
+void MainWindow::doSelPhotoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->setPhotoDirectory(QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Photo"), settings->getPhotoDirectory(), QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doSelVideoDir()
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->setVideoDirectory(QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Video"), settings->getVideoDirectory(), QFileDialog::ShowDirsOnly));
+}
+
+void MainWindow::doMouseInItem(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return;
+
+    QLabel *preview = ui->PreviewLabel;
+    preview->setParent(ui->frameLabel);
+    preview->setFixedSize(ui->frameLabel->size());
+    preview->move(0, 0);
+    // The list reports every mouse move: read the file only when the item changes.
+    if (path != previewPath) {
+        const QPixmap picture(path);
+        preview->setToolTip(QStringLiteral("%1*%2").arg(picture.width()).arg(picture.height()));
+        preview->setPixmap(picture);
+        previewPath = path;
+    }
+    statusLabel->setText(preview->toolTip());
+    preview->show();
+}
+
+void MainWindow::doMouseOutItem()
+{
+    QLabel *preview = ui->PreviewLabel;
+    if (!preview->isVisible())
+        return;
+    preview->clear();
+    previewPath.clear();
+    preview->hide();
+    preview->setParent(this);
+    videoSizeChanged(frameWidth, frameHeight);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    GlobelSettings::instance()->saveSettings();
+    if (ui->actionVideo->isChecked() && hasShownFrame() && iconTimer->isActive() && controller)
+        controller->processingThread->stopVideoRecording();
+    event->accept();
+    QApplication::closeAllWindows();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::initLanguages(QTranslator *appTranslator)
+{
+    translator = appTranslator;
+    GlobelSettings *settings = GlobelSettings::instance();
+    QTranslator probe;
+    bool matched = false;
+    for (QAction *action : ui->menuLanguage->actions()) {
+        const QString code = action->statusTip();
+        qDebug() << "Language=" << code;
+        action->setCheckable(true);
+        if (probe.load(code)) {
+            action->setEnabled(true);
+            action->setVisible(true);
+            if (code.compare(settings->language, Qt::CaseInsensitive) == 0) {
+                action->setChecked(true);
+                doLang(action);
+                matched = true;
+            }
+        } else {
+            qDebug() << code << action->text();
+            action->setEnabled(false);
+            action->setChecked(false);
+            action->setVisible(false);
+        }
+    }
+    if (!matched) {
+        ui->actionEnglish->setChecked(true);
+        settings->language = QStringLiteral("None");
+    }
+    ui->actionEnglish->setEnabled(true);
+    ui->actionEnglish->setVisible(true);
+}
+
+void MainWindow::doLang(QAction *action)
+{
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString code = action->statusTip();
+    if (translator && translator->load(code)) {
+        QCoreApplication::installTranslator(translator);
+        settings->language = code;
+    } else {
+        settings->language = QStringLiteral("en_US");
+    }
+
+    magLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    ui->retranslateUi(this);
+    setWindowTitle(settings->appTitle());
+    doChangeSysMagnification(magEdit->text());
+}

@@ -1,0 +1,98 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include "processingflags.h"
+#include "taskdata.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class Controller;
+class MagLineEdit;
+class QAction;
+class QActionGroup;
+class QCloseEvent;
+class QLabel;
+class QResizeEvent;
+class QTimer;
+class QTranslator;
+class Ui_MainWindow;
+
+// The program's main window: the live view of the microscope, its menus and
+// tool bar, the photo and video lists, and the capture engine behind them.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void initLanguages(QTranslator *appTranslator);
+
+signals:
+    void newProcessingFlags(ProcessingFlags flags);
+    void newTaskData(TaskData taskData);
+    void doCapture();
+
+private slots:
+    void updateFrame(const QImage &frame);
+    void about();
+    void doCapturePhoto();
+    void doCaptureVideo(bool on);
+    void doShowDateTime(bool on);
+    void doFullScreen(bool on);
+    void doEscapeEvent();
+    void doPreviewSize(QAction *action);
+    void doLang(QAction *action);
+    void videoSizeChanged(int width, int height);
+    void VideoCaptureStatus(const QString &fileName, int status);
+    void doFrameDbClik();
+    void doIconTimer();
+    void doCameraTimer();
+    void doSelVideoDir();
+    void doSelPhotoDir();
+    void doMouseInItem(const QString &path);
+    void doMouseOutItem();
+    void SysMagnificationChanged(float magnification);
+    void doChangeSysMagnification(const QString &text);
+    void doMagnificationClicked(bool clicked);
+    void ShowCrossing();
+    void doManual();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void connectCamera(int width, int height);
+    void releaseController();
+    void initWidgets();
+    void connectSignals();
+    bool hasShownFrame() const;
+
+    std::unique_ptr<Ui_MainWindow> ui;
+    QLabel *statusLabel = nullptr;
+    QTimer *iconTimer = nullptr;
+    QTimer *cameraTimer = nullptr;
+    std::unique_ptr<QLabel> messageLabel; // has no parent while hidden
+    QLabel *magLabel = nullptr;
+    std::unique_ptr<Controller> controller;
+    int deviceNumber = -1;
+    int queueCapacity = 1;
+    QActionGroup *previewSizeGroup = nullptr;
+    QActionGroup *languageGroup = nullptr;
+    QActionGroup *dateTimeGroup = nullptr;
+    ProcessingFlags processingFlags{};
+    bool showCrossing = false;
+    MagLineEdit *magEdit = nullptr;
+    int frameWidth = 640;
+    int frameHeight = 480;
+    QTranslator *translator = nullptr;
+    bool recordingIconShown = false; // the blink's phase, kept across recordings
+    QString previewPath; // the picture the hover preview shows
+};
+
+#endif // MAINWINDOW_H
