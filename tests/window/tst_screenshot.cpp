@@ -1,0 +1,70 @@
+#include "windowtestsupport.h"
+
+#include "globelsettings.h"
+#include "mainwindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowTest;
+
+// Renders the real window on an X server and keeps the picture as an artifact.
+class ScreenshotTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowShowsLiveFrames();
+};
+
+void ScreenshotTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+}
+
+void ScreenshotTest::windowShowsLiveFrames()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
+    resetSettings(scratch.path());
+    // The icons are read by bare name from the program's folder.
+    QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    useDeviceTable(scratch.filePath(QStringLiteral("devices.json")), {camera});
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(&window), 10000);
+    QTest::qWait(500);
+
+    const QPixmap shot = window.windowHandle()->screen()->grabWindow(window.winId());
+    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+    QVERIFY(shot.save(artifacts + QStringLiteral("/mainwindow.png")));
+
+    auto *view = window.findChild<QWidget *>(QStringLiteral("frameLabel"));
+    const QRect liveArea(view->mapTo(&window, QPoint(0, 0)), view->size());
+    const QImage live = shot.toImage().copy(liveArea).convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> colours;
+    for (int y = 0; y < live.height(); y += 4) {
+        for (int x = 0; x < live.width(); x += 4)
+            colours.insert(live.pixel(x, y) & 0xf0f0f0);
+    }
+    QVERIFY2(colours.size() >= 6, qPrintable(QString::number(colours.size())));
+}
+
+QTEST_MAIN(ScreenshotTest)
+#include "tst_screenshot.moc"

@@ -1,0 +1,140 @@
+#include "windowtestsupport.h"
+
+#include "globelsettings.h"
+#include "mainwindow.h"
+#include "photoview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowTest;
+
+// The program's snapshot-button library lies beside this test, as it lies
+// beside the program.
+class SnapshotButtonTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pressTakesExactlyOnePhoto();
+    void noPressNoPhoto();
+    void closedAndUnloadedAfterTheEngine();
+
+private:
+    void writeRegisters(char byte0C);
+    char registerByte0C() const;
+    void buildWindowWithCamera();
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<MainWindow> window;
+    QString registerFile;
+};
+
+void SnapshotButtonTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    QVERIFY(
+        QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/libsnapwatch.so")));
+}
+
+void SnapshotButtonTest::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
+    resetSettings(scratch->path());
+    registerFile = scratch->filePath(QStringLiteral("registers.bin"));
+}
+
+void SnapshotButtonTest::cleanup()
+{
+    window.reset();
+    stopRecordingMessages();
+    scratch.reset();
+}
+
+void SnapshotButtonTest::writeRegisters(char byte0C)
+{
+    QByteArray registers(16, '\0');
+    registers[0x0C] = byte0C;
+    QFile file(registerFile);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(registers);
+}
+
+char SnapshotButtonTest::registerByte0C() const
+{
+    QFile file(registerFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return '\xff';
+    const QByteArray registers = file.readAll();
+    return registers.size() > 0x0C ? registers.at(0x0C) : '\xff';
+}
+
+void SnapshotButtonTest::buildWindowWithCamera()
+{
+    StandInCamera camera;
+    camera.registerFile = registerFile;
+    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {camera});
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+void SnapshotButtonTest::pressTakesExactlyOnePhoto()
+{
+    writeRegisters(0x20 | 0x01);
+    buildWindowWithCamera();
+
+    const QDir photos(GlobelSettings::instance()->photoDirectory);
+    QTRY_COMPARE_WITH_TIMEOUT(photos.entryList(QDir::Files).size(), 1, 5000);
+    // Later frames poll again but find the latch cleared; other bits stay.
+    QTest::qWait(500);
+    QCOMPARE(photos.entryList(QDir::Files).size(), 1);
+    QCOMPARE(registerByte0C(), '\x01');
+    QCOMPARE(window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 1);
+    QVERIFY(photos.entryList(QDir::Files).first().endsWith(QStringLiteral(".jpg")));
+
+    // A second press takes a second photo.
+    writeRegisters(0x20);
+    QTRY_COMPARE_WITH_TIMEOUT(photos.entryList(QDir::Files).size(), 2, 5000);
+}
+
+void SnapshotButtonTest::noPressNoPhoto()
+{
+    writeRegisters(0x00);
+    buildWindowWithCamera();
+    QTest::qWait(500);
+    QVERIFY(QDir(GlobelSettings::instance()->photoDirectory).isEmpty());
+}
+
+void SnapshotButtonTest::closedAndUnloadedAfterTheEngine()
+{
+    writeRegisters(0x00);
+    buildWindowWithCamera();
+    startRecordingMessages();
+    window.reset();
+    const QStringList lines = recordedMessages();
+    const int cameraReleased = lines.indexOf(QStringLiteral("Camera successfully disconnected."));
+    const int closed = lines.indexOf(QStringLiteral("Snapshot button closed."));
+    const int unloaded = lines.indexOf(QStringLiteral("Snapshot library unloaded."));
+    QVERIFY2(cameraReleased >= 0, qPrintable(lines.join('\n')));
+    QVERIFY(closed > cameraReleased);
+    QVERIFY(unloaded > closed);
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libsnapwatch"));
+}
+
+QTEST_MAIN(SnapshotButtonTest)
+#include "tst_snapshotbutton.moc"
