@@ -1,0 +1,566 @@
+#include "windowtestsupport.h"
+
+#include "framelabel.h"
+#include "globelsettings.h"
+#include "maglineedit.h"
+#include "mainwindow.h"
+#include "photoview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <memory>
+
+using namespace WindowTest;
+
+namespace {
+
+// The resolution a JPEG written with these dots per metre reads back with.
+QPoint jpegRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(dotsPerMeterX);
+    image.setDotsPerMeterY(dotsPerMeterY);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const QImage back = QImage::fromData(bytes, "JPG");
+    return QPoint(back.dotsPerMeterX(), back.dotsPerMeterY());
+}
+
+int videoFrameCount(const QString &fileName)
+{
+    cv::VideoCapture video(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG);
+    if (!video.isOpened())
+        return -1;
+    int frames = 0;
+    cv::Mat frame;
+    while (video.read(frame))
+        ++frames;
+    return frames;
+}
+
+} // namespace
+
+class WindowCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void photoCarriesTheMagnification_data();
+    void photoCarriesTheMagnification();
+    void commandsNeedAPicture();
+    void videoRecording();
+    void previewSize_data();
+    void previewSize();
+    void magnificationBoxClick_data();
+    void magnificationBoxClick();
+    void magnificationBoxLeft_data();
+    void magnificationBoxLeft();
+    void magnificationFromTheSettings();
+    void crossing();
+    void fullScreenRoundTrip();
+    void hoverPreview();
+    void aboutBox();
+    void folderChoosers();
+    void closeSavesSettingsAndEndsTheRecording();
+    void languages_data();
+    void languages();
+
+private:
+    void buildWindow(const QList<StandInCamera> &cameras = {StandInCamera()});
+    void waitForFrames();
+    MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
+    PhotoView *list(const char *name) const { return child<PhotoView>(window.get(), name); }
+    QStringList photoFiles() const;
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<MainWindow> window;
+};
+
+void WindowCommandsTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+}
+
+void WindowCommandsTest::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
+    resetSettings(scratch->path());
+    QDir::setCurrent(scratch->path());
+}
+
+void WindowCommandsTest::cleanup()
+{
+    window.reset();
+    stopRecordingMessages();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    scratch.reset();
+}
+
+void WindowCommandsTest::buildWindow(const QList<StandInCamera> &cameras)
+{
+    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), cameras);
+    window = std::make_unique<MainWindow>();
+    window->show();
+}
+
+void WindowCommandsTest::waitForFrames()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+QStringList WindowCommandsTest::photoFiles() const
+{
+    return QDir(GlobelSettings::instance()->photoDirectory).entryList(QDir::Files, QDir::Name);
+}
+
+void WindowCommandsTest::photoCarriesTheMagnification_data()
+{
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<float>("factor");
+    QTest::newRow("None") << "None" << 0.5f;
+    QTest::newRow("empty") << "" << 0.5f;
+    QTest::newRow("0.8") << "0.8" << 0.5f;
+    QTest::newRow("1") << "1" << 1.0f;
+    QTest::newRow("2.5") << "2.5" << 2.5f;
+    QTest::newRow("10") << "10" << 10.0f;
+}
+
+void WindowCommandsTest::photoCarriesTheMagnification()
+{
+    QFETCH(QString, boxText);
+    QFETCH(float, factor);
+    buildWindow();
+    waitForFrames();
+    magBox()->setText(boxText);
+
+    // The live picture has the display's resolution, whatever that is here.
+    const QImage live = shownFrame(window.get());
+    const int expectedX = static_cast<int>(live.dotsPerMeterX() * factor + 0.5);
+    const int expectedY = static_cast<int>(live.dotsPerMeterY() * factor + 0.5);
+
+    action(window.get(), "actionPhoto")->trigger();
+    const QStringList files = photoFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{15}\\.jpg$")).match(files.first()).hasMatch(),
+             qPrintable(files.first()));
+    const QString path
+        = GlobelSettings::instance()->photoDirectory + QLatin1Char('/') + files.first();
+    const QImage photo(path);
+    QCOMPARE(photo.size(), live.size());
+    QCOMPARE(QPoint(photo.dotsPerMeterX(), photo.dotsPerMeterY()),
+             jpegRoundTrip(expectedX, expectedY));
+
+    PhotoView *photos = list("PhotolistView");
+    QCOMPARE(photos->entries.size(), 1);
+    QCOMPARE(photos->entries.first()->filePath(), path);
+}
+
+void WindowCommandsTest::commandsNeedAPicture()
+{
+    buildWindow({});
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "doCapturePhoto"));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "doCaptureVideo", Q_ARG(bool, true)));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "doPreviewSize",
+                                      Q_ARG(QAction *, action(window.get(), "action320_240"))));
+    QVERIFY(photoFiles().isEmpty());
+    QVERIFY(QDir(GlobelSettings::instance()->videoDirectory).isEmpty());
+    QCOMPARE(list("PhotolistView")->entries.size(), 0);
+    QCOMPARE(GlobelSettings::instance()->videoSize, QSize(640, 480));
+}
+
+void WindowCommandsTest::videoRecording()
+{
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    buildWindow({camera});
+    waitForFrames();
+    QAction *video = action(window.get(), "actionVideo");
+
+    // Off while nothing records does nothing.
+    video->setChecked(false);
+    QVERIFY(QDir(GlobelSettings::instance()->videoDirectory).isEmpty());
+
+    QSignalSpy iconChanges(video, &QAction::changed);
+    video->setChecked(true);
+    // The icon blinks every 500 ms while the recording is open.
+    QTRY_VERIFY_WITH_TIMEOUT(iconChanges.count() >= 3, 3000);
+    video->setChecked(false);
+    PhotoView *videos = list("VideolistView");
+    QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), 1, 3000);
+    const int changesAfterStop = iconChanges.count();
+    QTest::qWait(1200);
+    QCOMPARE(iconChanges.count(), changesAfterStop);
+
+    const QString avi = videos->entries.first()->filePath();
+    QVERIFY(avi.endsWith(QStringLiteral(".avi")));
+    const QString still = avi.left(avi.size() - 3) + QStringLiteral("jpg");
+    QVERIFY(QFile::exists(still));
+    QCOMPARE(QImage(still).size(), QSize(640, 480));
+    QVERIFY(videoFrameCount(avi) > 5);
+    QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory).entryList(QDir::Files).size(), 2);
+}
+
+void WindowCommandsTest::previewSize_data()
+{
+    QTest::addColumn<bool>("takesAskedSize");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QSize>("taken");
+    QTest::addColumn<QString>("checkedEntry");
+    QTest::newRow("takes 320x240") << true << "action320_240" << QSize(320, 240) << "action320_240";
+    QTest::newRow("takes 720x480") << true << "action720_480" << QSize(720, 480) << "action720_480";
+    QTest::newRow("keeps 320x240")
+        << false << "action640_480" << QSize(320, 240) << "action320_240";
+}
+
+void WindowCommandsTest::previewSize()
+{
+    QFETCH(bool, takesAskedSize);
+    QFETCH(QString, chosen);
+    QFETCH(QSize, taken);
+    QFETCH(QString, checkedEntry);
+    StandInCamera camera;
+    camera.takesAskedSize = takesAskedSize;
+    buildWindow({camera});
+    waitForFrames();
+
+    startRecordingMessages();
+    action(window.get(), qPrintable(chosen))->trigger();
+    const bool reported
+        = recordedMessages().filter(QStringLiteral("new width&height = ")).size() == 1;
+    stopRecordingMessages();
+
+    const QString sizeText = QStringLiteral("%1*%2").arg(taken.width()).arg(taken.height());
+    QCOMPARE(reported, !takesAskedSize);
+    QCOMPARE(GlobelSettings::instance()->videoSize, taken);
+    QCOMPARE(statusLabel(window.get())->text(), sizeText);
+    QVERIFY(action(window.get(), qPrintable(checkedEntry))->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(shownFrame(window.get()).size(), taken, 5000);
+}
+
+void WindowCommandsTest::magnificationBoxClick_data()
+{
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<QString>("boxBefore");
+    QTest::addColumn<int>("boxesShown");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::newRow("stored 3") << 3.0f << "None" << 1 << "3.00";
+    QTest::newRow("nothing stored") << 0.0f << "None" << 2 << "";
+    QTest::newRow("number in the box") << 3.0f << "2.50" << 0 << "2.50";
+}
+
+void WindowCommandsTest::magnificationBoxClick()
+{
+    QFETCH(float, stored);
+    QFETCH(QString, boxBefore);
+    QFETCH(int, boxesShown);
+    QFETCH(QString, boxAfter);
+    GlobelSettings::instance()->systemMagnification = stored;
+    buildWindow({});
+    magBox()->setText(boxBefore);
+
+    ModalCloser closer;
+    QTest::mouseClick(magBox(), Qt::LeftButton);
+    QCOMPARE(closer.texts.size(), boxesShown);
+    for (const QString &title : closer.titles)
+        QCOMPARE(title, QStringLiteral("Magnification"));
+    if (boxesShown > 0)
+        QCOMPARE(closer.texts.first(),
+                 QStringLiteral("To do measurement, please execute\ncalibration firstly, or "
+                                "confirm\nthat the current display magnification is suitable\n"
+                                "for pictures to be taken!"));
+    if (boxesShown > 1)
+        QCOMPARE(closer.texts.at(1), QStringLiteral("No history magnification detected,\nplease "
+                                                    "execute calibration firstly!"));
+    QCOMPARE(magBox()->text(), boxAfter);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
+}
+
+void WindowCommandsTest::magnificationBoxLeft_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("boxAfter");
+    QTest::addColumn<float>("storedAfter");
+    QTest::newRow("12.5") << "12.5"
+                          << "12.50" << 12.5f;
+    QTest::newRow("1") << "1"
+                       << "1.00" << 1.0f;
+    QTest::newRow("abc") << "abc"
+                         << "None" << 2.0f;
+    QTest::newRow("0.5") << "0.5"
+                         << "None" << 2.0f;
+    QTest::newRow("empty") << ""
+                           << "" << 2.0f;
+    QTest::newRow("None") << "None"
+                          << "None" << 2.0f;
+}
+
+void WindowCommandsTest::magnificationBoxLeft()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, boxAfter);
+    QFETCH(float, storedAfter);
+    GlobelSettings::instance()->systemMagnification = 2.0f;
+    buildWindow({});
+    QSignalSpy changed(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    magBox()->setText(typed);
+    emit magBox()->focussed(false);
+    QCOMPARE(magBox()->text(), boxAfter);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, storedAfter);
+    QCOMPARE(changed.count(), storedAfter != 2.0f ? 1 : 0);
+}
+
+void WindowCommandsTest::magnificationFromTheSettings()
+{
+    GlobelSettings::instance()->systemMagnification = 3.0f;
+    buildWindow({});
+    QCOMPARE(magBox()->text(), QStringLiteral("None"));
+    GlobelSettings::instance()->setSystemMagnification(4.0f);
+    QCOMPARE(magBox()->text(), QStringLiteral("4.00"));
+    GlobelSettings::instance()->setSystemMagnification(0.5f);
+    QCOMPARE(magBox()->text(), QStringLiteral("None"));
+}
+
+void WindowCommandsTest::crossing()
+{
+    GlobelSettings::instance()->showCrossing = false;
+    buildWindow({});
+    auto *view = child<FrameLabel>(window.get(), "frameLabel");
+    QVERIFY(action(window.get(), "actionOff_2")->isChecked());
+    QVERIFY(!action(window.get(), "actionDisplay_crossing")->isChecked());
+    QVERIFY(!view->showCrossing);
+
+    action(window.get(), "actionDisplay_crossing")->trigger();
+    QVERIFY(view->showCrossing);
+    QVERIFY(GlobelSettings::instance()->showCrossing);
+    QVERIFY(!action(window.get(), "actionOff_2")->isChecked());
+    action(window.get(), "actionOff_2")->trigger();
+    QVERIFY(!view->showCrossing);
+    QVERIFY(!GlobelSettings::instance()->showCrossing);
+}
+
+void WindowCommandsTest::fullScreenRoundTrip()
+{
+    buildWindow();
+    waitForFrames();
+    auto *view = child<FrameLabel>(window.get(), "frameLabel");
+    auto *row = child<QHBoxLayout>(window.get(), "horizontalLayout");
+    QAction *fullScreen = action(window.get(), "actionFullscreen_mode");
+
+    // Escape in the window does nothing.
+    emit view->onExitFullScreen();
+    QVERIFY(!fullScreen->isChecked());
+
+    emit view->onMouseDoubleClickE();
+    QVERIFY(fullScreen->isChecked());
+    QVERIFY(!view->parentWidget());
+    QVERIFY(view->isFullScreen());
+
+    emit view->onExitFullScreen();
+    QVERIFY(!fullScreen->isChecked());
+    QCOMPARE(view->parentWidget(), child<QWidget>(window.get(), "centralWidget"));
+    QCOMPARE(row->indexOf(view), 0);
+    QCOMPARE(row->indexOf(child<QTabWidget>(window.get(), "tabWidget")), 1);
+    QCOMPARE(view->minimumSize(), QSize(640, 480));
+    QCOMPARE(view->sizePolicy().horizontalStretch(), 50);
+    QTRY_VERIFY(view->isVisible());
+
+    // Twice more by double clicks: in and out again.
+    emit view->onMouseDoubleClickE();
+    QVERIFY(!view->parentWidget());
+    emit view->onMouseDoubleClickE();
+    QVERIFY(view->parentWidget());
+    QCOMPARE(row->indexOf(view), 0);
+}
+
+void WindowCommandsTest::hoverPreview()
+{
+    buildWindow({});
+    auto *view = child<FrameLabel>(window.get(), "frameLabel");
+    auto *preview = child<QLabel>(window.get(), "PreviewLabel");
+    PhotoView *photos = list("PhotolistView");
+    const QString picture = scratch->filePath(QStringLiteral("hovered.png"));
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QVERIFY(image.save(picture));
+
+    emit photos->mouseInItem(scratch->filePath(QStringLiteral("missing.png")));
+    QVERIFY(!preview->isVisible());
+
+    emit photos->mouseInItem(picture);
+    QVERIFY(preview->isVisible());
+    QCOMPARE(preview->parentWidget(), view);
+    QCOMPARE(preview->geometry(), QRect(QPoint(0, 0), view->size()));
+    QCOMPARE(preview->toolTip(), QStringLiteral("200*150"));
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("200*150"));
+
+    // The same item again does not read the file again.
+    QImage other(50, 40, QImage::Format_RGB32);
+    other.fill(Qt::red);
+    QVERIFY(other.save(picture));
+    emit photos->mouseInItem(picture);
+    QCOMPARE(preview->toolTip(), QStringLiteral("200*150"));
+
+    emit photos->mouseOutItem();
+    QVERIFY(!preview->isVisible());
+    QCOMPARE(preview->parentWidget(), window.get());
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("640*480"));
+    QVERIFY(action(window.get(), "action640_480")->isChecked());
+
+    // Once left, the item is read afresh.
+    emit photos->mouseInItem(picture);
+    QCOMPARE(preview->toolTip(), QStringLiteral("50*40"));
+}
+
+void WindowCommandsTest::aboutBox()
+{
+    buildWindow({});
+    ModalCloser closer;
+    action(window.get(), "actionAbout_us")->trigger();
+    QCOMPARE(closer.titles, QStringList(QStringLiteral("About us...")));
+    QCOMPARE(closer.texts, QStringList(QStringLiteral("Halvenor\nVersion 2.1\n")));
+}
+
+void WindowCommandsTest::folderChoosers()
+{
+    buildWindow({});
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString before = settings->photoDirectory;
+    {
+        ModalCloser cancelling;
+        action(window.get(), "actionPhotos_Directory")->trigger();
+    }
+    QCOMPARE(settings->photoDirectory, before);
+
+    const QString chosen = scratch->filePath(QStringLiteral("chosen"));
+    QVERIFY(QDir().mkpath(chosen));
+    QTimer::singleShot(100, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Video"));
+        dialog->setDirectory(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    action(window.get(), "actionVideos_Directory")->trigger();
+    QCOMPARE(QDir(settings->videoDirectory).canonicalPath(), QDir(chosen).canonicalPath());
+}
+
+void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
+{
+    buildWindow();
+    waitForFrames();
+    GlobelSettings::instance()->showCrossing = false;
+    action(window.get(), "actionVideo")->setChecked(true);
+    QTest::qWait(1000);
+    window->close();
+    window.reset();
+
+    const QStringList videos = QDir(GlobelSettings::instance()->videoDirectory)
+                                   .entryList({QStringLiteral("*.avi")}, QDir::Files);
+    QCOMPARE(videos.size(), 1);
+    QVERIFY(videoFrameCount(GlobelSettings::instance()->videoDirectory + QLatin1Char('/')
+                            + videos.first())
+            > 5);
+
+    QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+    for (const char *key : {"Directorys/Video", "Directorys/Photo", "SystemMagnification",
+                            "ShowCrossing", "Language", "VideoSize", "ShowDateTimeString"})
+        QVERIFY2(store.contains(QString::fromLatin1(key)), key);
+    QCOMPARE(store.value(QStringLiteral("ShowCrossing")).toBool(), false);
+}
+
+void WindowCommandsTest::languages_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("checkedAction");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("fileMenuTitle");
+    QTest::newRow("French") << "fr_FR"
+                            << "actionFrench"
+                            << "fr_FR"
+                            << "Fichier";
+    QTest::newRow("other letter case") << "FR_fr"
+                                       << "actionFrench"
+                                       << "fr_FR"
+                                       << "Fichier";
+    QTest::newRow("no file") << "de_DE"
+                             << "actionEnglish"
+                             << "None"
+                             << "File";
+}
+
+void WindowCommandsTest::languages()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, checkedAction);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, fileMenuTitle);
+    // Translation files are read by bare name from the working folder.
+    QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/fr_FR.qm"),
+                        scratch->filePath(QStringLiteral("fr_FR.qm"))));
+    GlobelSettings::instance()->language = stored;
+
+    QTranslator translator;
+    buildWindow({});
+    window->initLanguages(&translator);
+
+    QVERIFY(action(window.get(), qPrintable(checkedAction))->isChecked());
+    QCOMPARE(GlobelSettings::instance()->language, storedAfter);
+    QCOMPARE(child<QMenu>(window.get(), "menuFile")->title(), fileMenuTitle);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
+    QStringList offered;
+    for (QAction *entry : child<QMenu>(window.get(), "menuLanguage")->actions()) {
+        if (entry->isVisible() && entry->isEnabled())
+            offered << entry->text();
+    }
+    QCOMPARE(offered, QStringList({"English", "French"}));
+
+    if (storedAfter == QStringLiteral("fr_FR")) {
+        QCOMPARE(magBox()->text(), QStringLiteral("Aucun"));
+        QLabel *magLabel = nullptr;
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->buddy() == magBox())
+                magLabel = label;
+        }
+        QVERIFY(magLabel);
+        QCOMPARE(magLabel->text(), QStringLiteral("Grossissement: "));
+        // English has no file: the texts go back to the source texts.
+        action(window.get(), "actionEnglish")->trigger();
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
+        QCOMPARE(child<QMenu>(window.get(), "menuFile")->title(), QStringLiteral("File"));
+        QCOMPARE(magBox()->text(), QStringLiteral("None"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
+        action(window.get(), "actionFrench")->trigger();
+        QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));
+        QCOMPARE(magBox()->text(), QStringLiteral("Aucun"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(WindowCommandsTest)
+#include "tst_windowcommands.moc"
