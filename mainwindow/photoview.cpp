@@ -137,12 +137,13 @@ bool PhotoView::saveList()
     QDir().mkpath(listFolder());
     // Written beside the list and renamed over it, so a failed write keeps the old list.
     QSaveFile file(listFileName());
-    if (!file.open(QIODevice::WriteOnly)) {
-        QMessageBox::warning(
-            this, QString(),
-            tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()));
+    const auto cannotWrite = [this, &file](const QString &reason) {
+        QMessageBox::warning(this, QString(),
+                             tr("Cannot write file %1: %2.").arg(file.fileName(), reason));
         return false;
-    }
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
 
     QDataStream out(&file);
     out << qint32(entries.size());
@@ -153,12 +154,14 @@ bool PhotoView::saveList()
                 out << *entry;
         }
     }
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        QMessageBox::warning(
-            this, QString(),
-            tr("Cannot write file %1: %2.").arg(file.fileName(), file.errorString()));
-        return false;
+    // The save file would rename a short write over the list unless told otherwise.
+    if (out.status() != QDataStream::Ok || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return cannotWrite(reason);
     }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
     return true;
 }
 

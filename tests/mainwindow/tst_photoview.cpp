@@ -18,6 +18,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 // Answers every modal message box at once, so list code that warns or asks never blocks
@@ -137,6 +140,7 @@ private slots:
     void unwritableListWarns_data();
     void unwritableListWarns();
     void saveReplacesListWithoutLeftovers();
+    void failedWriteKeepsOldList();
 
     void iconsArriveLater();
     void videoIconComesFromStill();
@@ -522,6 +526,35 @@ void TestPhotoView::saveReplacesListWithoutLeftovers()
     view->addFile(photos.at(3));
     QVERIFY(view->saveList());
     QCOMPARE(readFile(photoListFile()), be32(1) + record(photos.at(3)));
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"PhotolistView.db"}));
+}
+
+void TestPhotoView::failedWriteKeepsOldList()
+{
+    QDir().mkpath(dataFolder());
+    const QByteArray old = be32(1) + record(photos.at(4));
+    writeFile(photoListFile(), old);
+    const auto view = makeView();
+    for (int i = 0; i < 50; ++i)
+        view->addFile(photos.at(i % 5));
+
+    // A file-size limit makes the write itself fail once the file is open.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = view->saveList();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved_ok);
+    QCOMPARE(answerer->texts.size(), 1);
+    QVERIFY(answerer->texts.at(0).startsWith(
+        QStringLiteral("Cannot write file %1: ").arg(photoListFile())));
+    QCOMPARE(readFile(photoListFile()), old);
     QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"PhotolistView.db"}));
 }
