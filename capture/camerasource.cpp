@@ -42,8 +42,16 @@ bool CameraSource::read(cv::Mat &frame)
 
 bool CameraSource::set(int propertyId, double value)
 {
+    const bool frameSize
+        = propertyId == cv::CAP_PROP_FRAME_WIDTH || propertyId == cv::CAP_PROP_FRAME_HEIGHT;
     if (isPaced())
         return false;
+    if (device.sourceKind == VideoDevice::SourceKind::GStreamerPipeline && frameSize
+        && !takesFrameSize()) {
+        // A fixed pipeline keeps its size; the GStreamer backend would try to
+        // renegotiate it and leave the pipeline broken.
+        return false;
+    }
     if (!takesFrameSize())
         return capture.set(propertyId, value);
 

@@ -1,0 +1,48 @@
+#include "messagelog.h"
+
+#include <QMutexLocker>
+
+MessageLog *MessageLog::current = nullptr;
+
+MessageLog::MessageLog()
+{
+    current = this;
+    previous = qInstallMessageHandler(&MessageLog::handler);
+}
+
+MessageLog::~MessageLog()
+{
+    qInstallMessageHandler(previous);
+    current = nullptr;
+}
+
+QStringList MessageLog::messages() const
+{
+    QMutexLocker locker(&mutex);
+    return lines;
+}
+
+int MessageLog::count(const QString &message) const
+{
+    QMutexLocker locker(&mutex);
+    return lines.count(message);
+}
+
+void MessageLog::clear()
+{
+    QMutexLocker locker(&mutex);
+    lines.clear();
+}
+
+void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!current)
+        return;
+    if (type == QtDebugMsg) {
+        QMutexLocker locker(&current->mutex);
+        current->lines.append(message);
+        return;
+    }
+    if (current->previous)
+        current->previous(type, context, message);
+}

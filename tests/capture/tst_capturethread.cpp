@@ -1,0 +1,247 @@
+#include "camerasource.h"
+#include "capturethread.h"
+#include "framequeue.h"
+#include "messagelog.h"
+#include "standincameras.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace StandInCameras;
+
+namespace {
+
+// Takes the next queued frame without blocking the test for ever.
+bool takeFrame(FrameQueue &queue, cv::Mat &frame)
+{
+    if (!QTest::qWaitFor([&] { return queue.count() > 0; }, 10000))
+        return false;
+    frame = queue.pop();
+    return true;
+}
+
+int clipIndex(const cv::Mat &frame)
+{
+    return qRound(greyValue(frame) / 10.0);
+}
+
+} // namespace
+
+class TestCaptureThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void opensAtTheAskedSize_data();
+    void opensAtTheAskedSize();
+    void withoutACameraDoesNothing();
+    void resizesAStoppedThreadWithoutStartingIt();
+    void resizesARunningThread();
+    void startsAgainAfterAStop();
+    void pushesNullEntriesWhenFramesEnd();
+    void loopsAClipAndKeepsItsSize();
+    void pacesAClip();
+
+private:
+    std::unique_ptr<CaptureThread> makeThread(const QJsonObject &device, int width, int height);
+    void stop();
+
+    QTemporaryDir folder;
+    QString clipFile;
+    std::unique_ptr<FrameQueue> queue;
+    std::unique_ptr<CaptureThread> thread;
+};
+
+void TestCaptureThread::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    clipFile = folder.filePath(QStringLiteral("clip.avi"));
+    QVERIFY(writeClip(clipFile, 6, cv::Size(200, 150)));
+}
+
+void TestCaptureThread::cleanup()
+{
+    stop();
+    thread.reset();
+    queue.reset();
+    clearTable();
+}
+
+std::unique_ptr<CaptureThread> TestCaptureThread::makeThread(const QJsonObject &device, int width,
+                                                             int height)
+{
+    useTable(folder.path(), {device});
+    // Room enough that the test, as consumer, never holds the loop up.
+    queue = std::make_unique<FrameQueue>(1000);
+    return std::make_unique<CaptureThread>(queue.get(), 0, width, height);
+}
+
+void TestCaptureThread::stop()
+{
+    if (thread && thread->isRunning()) {
+        thread->requestStop();
+        QVERIFY(thread->wait(10000));
+    }
+}
+
+void TestCaptureThread::opensAtTheAskedSize_data()
+{
+    QTest::addColumn<QJsonObject>("device");
+    QTest::addColumn<QSize>("expectedSize");
+
+    QTest::newRow("sized pipeline") << sizedPipeline() << QSize(320, 240);
+    QTest::newRow("fixed pipeline") << fixedPipeline(96, 64) << QSize(96, 64);
+    QTest::newRow("clip") << clip(QStringLiteral("clip.avi"), 30) << QSize(200, 150);
+}
+
+void TestCaptureThread::opensAtTheAskedSize()
+{
+    QFETCH(QJsonObject, device);
+    QFETCH(QSize, expectedSize);
+
+    thread = makeThread(device, 320, 240);
+    QVERIFY(thread->hasCamera());
+    QCOMPARE(QSize(thread->sourceWidth(), thread->sourceHeight()), expectedSize);
+
+    thread->start();
+    cv::Mat frame;
+    QVERIFY(takeFrame(*queue, frame));
+    QCOMPARE(QSize(frame.cols, frame.rows), expectedSize);
+    stop();
+
+    MessageLog log;
+    thread->releaseCamera();
+    QCOMPARE(log.messages(), QStringList{QStringLiteral("Camera successfully disconnected.")});
+    QVERIFY(!thread->hasCamera());
+    thread->releaseCamera();
+    QCOMPARE(log.messages().size(), 1);
+}
+
+void TestCaptureThread::withoutACameraDoesNothing()
+{
+    useTable(folder.path(), {sizedPipeline()});
+    queue = std::make_unique<FrameQueue>(1);
+    thread = std::make_unique<CaptureThread>(queue.get(), 3, 320, 240);
+    QVERIFY(!thread->hasCamera());
+    QCOMPARE(thread->sourceWidth(), 0);
+    QCOMPARE(thread->sourceHeight(), 0);
+    thread->applyResolution(160, 120);
+    QCOMPARE(thread->sourceWidth(), 0);
+
+    MessageLog log;
+    thread->releaseCamera();
+    QVERIFY(log.messages().isEmpty());
+}
+
+void TestCaptureThread::resizesAStoppedThreadWithoutStartingIt()
+{
+    thread = makeThread(sizedPipeline(), 320, 240);
+    thread->applyResolution(160, 120);
+    QVERIFY(!thread->isRunning());
+    QCOMPARE(thread->sourceWidth(), 160);
+    QCOMPARE(thread->sourceHeight(), 120);
+}
+
+void TestCaptureThread::resizesARunningThread()
+{
+    thread = makeThread(sizedPipeline(), 320, 240);
+    thread->start();
+    cv::Mat frame;
+    QVERIFY(takeFrame(*queue, frame));
+    QCOMPARE(frame.cols, 320);
+
+    MessageLog log;
+    thread->applyResolution(160, 120);
+    QVERIFY(thread->isRunning());
+    QCOMPARE(log.count(QStringLiteral("Stopping capture thread...")), 1);
+    QCOMPARE(thread->sourceWidth(), 160);
+
+    // Frames queued before the change keep the old size; every later one has the new.
+    int newFrames = 0;
+    while (newFrames < 3) {
+        QVERIFY(takeFrame(*queue, frame));
+        if (frame.cols == 160) {
+            QCOMPARE(frame.rows, 120);
+            ++newFrames;
+        } else {
+            QVERIFY2(newFrames == 0, "an old-size frame after a new-size one");
+        }
+    }
+}
+
+void TestCaptureThread::startsAgainAfterAStop()
+{
+    thread = makeThread(fixedPipeline(64, 48), 64, 48);
+    thread->start();
+    cv::Mat frame;
+    QVERIFY(takeFrame(*queue, frame));
+    MessageLog log;
+    stop();
+    QCOMPARE(log.messages(), QStringList{QStringLiteral("Stopping capture thread...")});
+
+    while (queue->count() > 0)
+        queue->pop();
+    thread->start();
+    QVERIFY(takeFrame(*queue, frame));
+    QVERIFY(takeFrame(*queue, frame));
+    QCOMPARE(frame.cols, 64);
+}
+
+void TestCaptureThread::pushesNullEntriesWhenFramesEnd()
+{
+    thread = makeThread(endingPipeline(2), 64, 48);
+    QVERIFY(thread->hasCamera());
+    thread->start();
+    cv::Mat frame;
+    QVERIFY(takeFrame(*queue, frame));
+    QVERIFY(!frame.empty());
+    QVERIFY(takeFrame(*queue, frame));
+    QVERIFY(takeFrame(*queue, frame));
+    QVERIFY(frame.empty());
+    QVERIFY(takeFrame(*queue, frame));
+    QVERIFY(frame.empty());
+}
+
+void TestCaptureThread::loopsAClipAndKeepsItsSize()
+{
+    thread = makeThread(clip(QStringLiteral("clip.avi"), 100), 640, 480);
+    thread->applyResolution(320, 240);
+    QCOMPARE(thread->sourceWidth(), 200);
+    thread->start();
+    QList<int> indexes;
+    for (int i = 0; i < 14; ++i) {
+        cv::Mat frame;
+        QVERIFY(takeFrame(*queue, frame));
+        QCOMPARE(frame.cols, 200);
+        indexes << clipIndex(frame);
+    }
+    QCOMPARE(indexes, (QList<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1}));
+}
+
+void TestCaptureThread::pacesAClip()
+{
+    VideoDevice device;
+    device.sourceKind = VideoDevice::SourceKind::VideoFile;
+    device.source = clipFile;
+    device.frameRate = 20;
+    CameraSource source(device);
+    QVERIFY(source.isOpened());
+    QCOMPARE(source.get(cv::CAP_PROP_FPS), 20.0);
+    QVERIFY(!source.set(cv::CAP_PROP_FRAME_WIDTH, 64));
+
+    QElapsedTimer timer;
+    timer.start();
+    cv::Mat frame;
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(source.read(frame));
+    // Five frames at 20 per second span at least four periods of 50 ms.
+    QVERIFY2(timer.elapsed() >= 195, qPrintable(QString::number(timer.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(TestCaptureThread)
+#include "tst_capturethread.moc"

@@ -1,0 +1,481 @@
+#include "framequeue.h"
+#include "messagelog.h"
+#include "processingthread.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(cv::Mat)
+
+namespace {
+
+// A processing thread whose pass intervals the test sets, so that the
+// frame-rate statistics do not depend on the machine's timing.
+class TimedProcessingThread : public ProcessingThread
+{
+public:
+    using ProcessingThread::ProcessingThread;
+
+    QList<int> intervals; // taken one per pass; the real clock once they run out
+
+protected:
+    int passInterval() override
+    {
+        return intervals.isEmpty() ? ProcessingThread::passInterval() : intervals.takeFirst();
+    }
+};
+
+const cv::Scalar grey(150, 100, 50); // blue, green, red
+
+cv::Mat greyFrame(int width, int height)
+{
+    return cv::Mat(height, width, CV_8UC3, grey);
+}
+
+int redPixels(const QImage &picture, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90)
+                ++count;
+        }
+    }
+    return count;
+}
+
+QRgb rgbOf(const cv::Scalar &bgr)
+{
+    return qRgb(int(bgr[2]), int(bgr[1]), int(bgr[0]));
+}
+
+} // namespace
+
+class TestProcessingThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void convertsFrames_data();
+    void convertsFrames();
+    void greyPictureSharesTheFramePixels();
+    void stampsOnlyWhileSwitchedOn();
+    void setsAndResetsTheRegionOfInterest();
+    void resetWinsOverSetInOneRecord();
+    void followsAFrameSizeChange();
+    void skipsNullFrames();
+    void averagesTheFrameRate_data();
+    void averagesTheFrameRate();
+    void recordsOnlyFramesOfTheRecordingSize();
+    void recordsAtASensibleRateBeforeOneIsMeasured_data();
+    void recordsAtASensibleRateBeforeOneIsMeasured();
+    void reportsNoRecordingThatCouldNotOpen();
+    void newStartReportsTheClosedRecording();
+
+private:
+    void start(int width, int height);
+    QImage process(const cv::Mat &frame);
+    void sendFlags(bool dateTimeOn);
+    void sendTask(const QRect &box, bool set, bool reset);
+    QString videoFile(const QString &name) const;
+
+    std::unique_ptr<FrameQueue> queue;
+    std::unique_ptr<TimedProcessingThread> thread;
+    std::unique_ptr<QSignalSpy> frames;
+    std::unique_ptr<QSignalSpy> status;
+    QTemporaryDir folder;
+};
+
+void TestProcessingThread::init()
+{
+    QVERIFY(folder.isValid());
+    queue = std::make_unique<FrameQueue>(1);
+}
+
+void TestProcessingThread::cleanup()
+{
+    if (thread && thread->isRunning()) {
+        thread->requestStop();
+        // A null entry wakes a thread waiting for a frame.
+        if (queue->count() == 0)
+            queue->push(cv::Mat());
+        QVERIFY(thread->wait(10000));
+    }
+    frames.reset();
+    status.reset();
+    thread.reset();
+    queue.reset();
+}
+
+void TestProcessingThread::start(int width, int height)
+{
+    thread = std::make_unique<TimedProcessingThread>(queue.get(), width, height);
+    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
+    status = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::captureStatus);
+    thread->start();
+}
+
+// Pushes one frame and waits for the picture made of it.
+QImage TestProcessingThread::process(const cv::Mat &frame)
+{
+    const int before = frames->count();
+    queue->push(frame);
+    if (!QTest::qWaitFor([&] { return frames->count() > before; }, 10000))
+        return QImage();
+    return frames->last().at(0).value<QImage>();
+}
+
+void TestProcessingThread::sendFlags(bool dateTimeOn)
+{
+    ProcessingFlags flags;
+    flags.dateTimeOn = dateTimeOn;
+    QVERIFY(QMetaObject::invokeMethod(thread.get(), "updateProcessingFlags",
+                                      Q_ARG(ProcessingFlags, flags)));
+}
+
+void TestProcessingThread::sendTask(const QRect &box, bool set, bool reset)
+{
+    TaskData task;
+    task.selectionBox = box;
+    task.setRoiFlag = set;
+    task.resetRoiFlag = reset;
+    QVERIFY(QMetaObject::invokeMethod(thread.get(), "updateTaskData", Q_ARG(TaskData, task)));
+}
+
+QString TestProcessingThread::videoFile(const QString &name) const
+{
+    return folder.filePath(name);
+}
+
+void TestProcessingThread::convertsFrames_data()
+{
+    QTest::addColumn<cv::Mat>("frame");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QRgb>("firstPixel");
+
+    cv::Mat grey(3, 5, CV_8UC1);
+    for (int i = 0; i < 15; ++i)
+        grey.data[i] = uchar(i * 10);
+    // Seven pixels wide: the picture's rows are padded, the frame's are not.
+    cv::Mat colour(4, 7, CV_8UC3, cv::Scalar(10, 20, 30));
+    QTest::newRow("1 channel") << grey << int(QImage::Format_Indexed8) << qRgb(0, 0, 0);
+    QTest::newRow("3 channels") << colour << int(QImage::Format_RGB888) << qRgb(30, 20, 10);
+    QTest::newRow("4 channels") << cv::Mat(4, 7, CV_8UC4, cv::Scalar(1, 2, 3, 4))
+                                << int(QImage::Format_Invalid) << QRgb(0);
+    QTest::newRow("16-bit") << cv::Mat(4, 7, CV_16UC3, cv::Scalar(1, 2, 3))
+                            << int(QImage::Format_Invalid) << QRgb(0);
+}
+
+void TestProcessingThread::convertsFrames()
+{
+    QFETCH(cv::Mat, frame);
+    QFETCH(int, format);
+    QFETCH(QRgb, firstPixel);
+
+    MessageLog log;
+    const QImage picture = qimageFromIpl(frame);
+    QCOMPARE(int(picture.format()), format);
+    if (format == QImage::Format_Invalid) {
+        QVERIFY(picture.isNull());
+        QCOMPARE(log.messages(),
+                 QStringList{QStringLiteral("ERROR: IplImage could not be converted to QImage.")});
+        return;
+    }
+    QVERIFY(log.messages().isEmpty());
+    QCOMPARE(picture.size(), QSize(frame.cols, frame.rows));
+    QCOMPARE(picture.pixel(0, 0), firstPixel);
+    for (int y = 0; y < frame.rows; ++y) {
+        for (int x = 0; x < frame.cols; ++x) {
+            const QRgb expected
+                = frame.channels() == 1
+                      ? qRgb(frame.at<uchar>(y, x), frame.at<uchar>(y, x), frame.at<uchar>(y, x))
+                      : qRgb(frame.at<cv::Vec3b>(y, x)[2], frame.at<cv::Vec3b>(y, x)[1],
+                             frame.at<cv::Vec3b>(y, x)[0]);
+            QCOMPARE(picture.pixel(x, y), expected);
+        }
+    }
+    if (frame.channels() == 3) {
+        // The picture owns its pixels: it outlives changes to the frame.
+        QVERIFY(picture.constBits() != frame.data);
+        frame.setTo(cv::Scalar(0, 0, 0));
+        QCOMPARE(picture.pixel(0, 0), firstPixel);
+    }
+}
+
+void TestProcessingThread::greyPictureSharesTheFramePixels()
+{
+    cv::Mat grey(2, 3, CV_8UC1, cv::Scalar(40));
+    const QImage picture = qimageFromIpl(grey);
+    QCOMPARE(picture.constBits(), grey.data);
+    QCOMPARE(picture.colorCount(), 256);
+    for (int i = 0; i < 256; ++i)
+        QCOMPARE(picture.color(i), qRgb(i, i, i));
+}
+
+void TestProcessingThread::stampsOnlyWhileSwitchedOn()
+{
+    start(320, 240);
+    const QRect stampArea(0, 0, 170, 26);
+    const QRect restArea(0, 30, 320, 210);
+
+    QImage picture = process(greyFrame(320, 240));
+    QCOMPARE(picture.size(), QSize(320, 240));
+    QCOMPARE(redPixels(picture, stampArea), 0);
+
+    sendFlags(true);
+    picture = process(greyFrame(320, 240));
+    QVERIFY2(redPixels(picture, stampArea) > 100, "no date and time drawn");
+    QCOMPARE(redPixels(picture, restArea), 0);
+    QCOMPARE(picture.pixel(300, 200), rgbOf(grey));
+
+    sendFlags(false);
+    picture = process(greyFrame(320, 240));
+    QCOMPARE(redPixels(picture, stampArea), 0);
+}
+
+void TestProcessingThread::setsAndResetsTheRegionOfInterest()
+{
+    start(200, 100);
+    const QRgb fill = qRgb(0, 0, 127);
+    MessageLog log;
+
+    sendFlags(true);
+    sendTask(QRect(50, 40, 100, 30), true, false);
+    // The pass that applies the request fills the whole picture and draws no stamp.
+    QImage picture = process(greyFrame(200, 100));
+    QCOMPARE(picture.pixel(0, 0), fill);
+    QCOMPARE(picture.pixel(199, 99), fill);
+    QCOMPARE(picture.pixel(100, 50), fill);
+    QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 1);
+
+    // From then on only the region is copied, stamped at its own top left.
+    picture = process(greyFrame(200, 100));
+    QCOMPARE(picture.pixel(49, 50), fill);
+    QCOMPARE(picture.pixel(149, 69), rgbOf(grey));
+    QCOMPARE(picture.pixel(150, 69), fill);
+    QCOMPARE(picture.pixel(100, 39), fill);
+    QCOMPARE(redPixels(picture, QRect(0, 0, 200, 40)), 0);
+    QVERIFY(redPixels(picture, QRect(50, 40, 100, 30)) > 50);
+
+    sendFlags(false);
+    sendTask(QRect(), false, true);
+    process(greyFrame(200, 100));
+    QCOMPARE(log.count(QStringLiteral("ROI successfully RESET.")), 1);
+    picture = process(greyFrame(200, 100));
+    QCOMPARE(picture.pixel(0, 0), rgbOf(grey));
+    QCOMPARE(picture.pixel(199, 99), rgbOf(grey));
+}
+
+void TestProcessingThread::resetWinsOverSetInOneRecord()
+{
+    start(200, 100);
+    MessageLog log;
+    sendTask(QRect(10, 10, 20, 20), true, true);
+    QImage picture = process(greyFrame(200, 100));
+    QCOMPARE(picture.pixel(100, 50), rgbOf(grey));
+    QCOMPARE(log.count(QStringLiteral("ROI successfully RESET.")), 1);
+    QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 0);
+
+    // The set request waits for the next pass.
+    picture = process(greyFrame(200, 100));
+    QCOMPARE(picture.pixel(100, 50), qRgb(0, 0, 127));
+    QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 1);
+}
+
+void TestProcessingThread::followsAFrameSizeChange()
+{
+    start(320, 240);
+    QCOMPARE(process(greyFrame(320, 240)).size(), QSize(320, 240));
+    QCOMPARE(process(greyFrame(160, 120)).size(), QSize(160, 120));
+    QCOMPARE(process(greyFrame(160, 120)).size(), QSize(160, 120));
+    // Grey and four-channel frames are taken as colour frames.
+    cv::Mat mono(90, 120, CV_8UC1, cv::Scalar(77));
+    QImage picture = process(mono);
+    QCOMPARE(picture.size(), QSize(120, 90));
+    QCOMPARE(picture.pixel(5, 5), qRgb(77, 77, 77));
+    picture = process(cv::Mat(90, 120, CV_8UC4, cv::Scalar(150, 100, 50, 255)));
+    QCOMPARE(picture.pixel(5, 5), rgbOf(grey));
+}
+
+void TestProcessingThread::skipsNullFrames()
+{
+    start(64, 48);
+    MessageLog log;
+    queue->push(cv::Mat());
+    const QImage picture = process(greyFrame(64, 48));
+    QCOMPARE(picture.size(), QSize(64, 48));
+    QCOMPARE(frames->count(), 1);
+    QCOMPARE(log.count(QStringLiteral("ERROR: Processing thread received a NULL image.")), 1);
+}
+
+void TestProcessingThread::averagesTheFrameRate_data()
+{
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::addColumn<QList<int>>("expectedFps");
+
+    // The first pass of a run has no interval (0); then one sample per pass.
+    QList<int> steady{0};
+    QList<int> steadyFps{0};
+    for (int pass = 2; pass <= 17; ++pass) {
+        steady << 40;
+        steadyFps << (pass == 17 ? 25 : 0);
+    }
+    QTest::newRow("steady 40 ms") << steady << steadyFps;
+
+    QList<int> blocks = steady;
+    QList<int> blocksFps = steadyFps;
+    for (int pass = 18; pass <= 33; ++pass) {
+        blocks << (pass % 2 ? 20 : 50);
+        blocksFps << (pass == 33 ? 35 : 25);
+    }
+    QTest::newRow("a fresh block replaces the mean") << blocks << blocksFps;
+
+    QList<int> slow{0};
+    QList<int> slowFps{0};
+    for (int pass = 2; pass <= 17; ++pass) {
+        slow << 1500;
+        slowFps << 0;
+    }
+    QTest::newRow("intervals over a second count as 0") << slow << slowFps;
+}
+
+void TestProcessingThread::averagesTheFrameRate()
+{
+    QFETCH(QList<int>, intervals);
+    QFETCH(QList<int>, expectedFps);
+
+    thread = std::make_unique<TimedProcessingThread>(queue.get(), 32, 24);
+    thread->intervals = intervals;
+    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
+    thread->start();
+    for (int pass = 0; pass < expectedFps.size(); ++pass) {
+        QVERIFY(!process(greyFrame(32, 24)).isNull());
+        QCOMPARE(thread->frameRate(), expectedFps.at(pass));
+    }
+}
+
+void TestProcessingThread::recordsOnlyFramesOfTheRecordingSize()
+{
+    start(160, 120);
+    process(greyFrame(160, 120));
+    const QString file = videoFile(QStringLiteral("sizes.avi"));
+    QVERIFY(thread->startVideoRecording(file));
+    for (int i = 0; i < 5; ++i)
+        process(greyFrame(160, 120));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(process(greyFrame(96, 64)).size(), QSize(96, 64));
+    thread->stopVideoRecording();
+
+    QCOMPARE(status->count(), 2);
+    QCOMPARE(status->at(0), (QList<QVariant>{file, 1}));
+    QCOMPARE(status->at(1), (QList<QVariant>{file, 0}));
+    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    QVERIFY(video.isOpened());
+    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), 160);
+    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_HEIGHT)), 120);
+    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 5);
+}
+
+void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<double>("nominalRate");
+    QTest::addColumn<QList<int>>("intervals");
+    QTest::addColumn<double>("expectedRate");
+
+    QTest::newRow("default") << QStringLiteral("plain") << 0.0 << QList<int>{0} << 15.0;
+    QTest::newRow("nominal") << QStringLiteral("plain") << 24.0 << QList<int>{0} << 24.0;
+    QTest::newRow("measured so far")
+        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100, 50} << 13.0;
+    QTest::newRow("non-ASCII folder")
+        << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 0.0 << QList<int>{0}
+        << 15.0;
+}
+
+void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured()
+{
+    QFETCH(QString, folderName);
+    QFETCH(double, nominalRate);
+    QFETCH(QList<int>, intervals);
+    QFETCH(double, expectedRate);
+
+    thread = std::make_unique<TimedProcessingThread>(queue.get(), 64, 48);
+    thread->intervals = intervals;
+    thread->setNominalFrameRate(nominalRate);
+    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
+    status = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::captureStatus);
+    thread->start();
+    for (int i = 0; i < intervals.size(); ++i)
+        process(greyFrame(64, 48));
+    QCOMPARE(thread->frameRate(), 0);
+
+    QVERIFY(QDir(folder.path()).mkpath(folderName));
+    const QString file = folder.filePath(folderName + QStringLiteral("/video.avi"));
+    QVERIFY(thread->startVideoRecording(file));
+    for (int i = 0; i < 3; ++i)
+        process(greyFrame(64, 48));
+    thread->stopVideoRecording();
+    QCOMPARE(status->count(), 2);
+
+    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    QVERIFY(video.isOpened());
+    QCOMPARE(video.get(cv::CAP_PROP_FPS), expectedRate);
+    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 3);
+}
+
+void TestProcessingThread::reportsNoRecordingThatCouldNotOpen()
+{
+    start(64, 48);
+    process(greyFrame(64, 48));
+    MessageLog log;
+    const QString file = folder.filePath(QStringLiteral("missing/folder/video.avi"));
+    QVERIFY(!thread->startVideoRecording(file));
+    process(greyFrame(64, 48));
+    thread->stopVideoRecording();
+    QCOMPARE(status->count(), 0);
+    QVERIFY(!QFile::exists(file));
+
+    // A recording without a picture size cannot open either.
+    ProcessingThread noCamera(queue.get(), 0, 0);
+    QSignalSpy noCameraStatus(&noCamera, &ProcessingThread::captureStatus);
+    QVERIFY(!noCamera.startVideoRecording(videoFile(QStringLiteral("none.avi"))));
+    noCamera.stopVideoRecording();
+    QCOMPARE(noCameraStatus.count(), 0);
+}
+
+void TestProcessingThread::newStartReportsTheClosedRecording()
+{
+    start(64, 48);
+    process(greyFrame(64, 48));
+    const QString first = videoFile(QStringLiteral("first.avi"));
+    const QString second = videoFile(QStringLiteral("second.avi"));
+    QVERIFY(thread->startVideoRecording(first));
+    process(greyFrame(64, 48));
+    QVERIFY(thread->startVideoRecording(second));
+    process(greyFrame(64, 48));
+    thread->stopVideoRecording();
+    // A stop with nothing open reports nothing.
+    thread->stopVideoRecording();
+
+    QCOMPARE(status->count(), 4);
+    QCOMPARE(status->at(0), (QList<QVariant>{first, 1}));
+    QCOMPARE(status->at(1), (QList<QVariant>{first, 0}));
+    QCOMPARE(status->at(2), (QList<QVariant>{second, 1}));
+    QCOMPARE(status->at(3), (QList<QVariant>{second, 0}));
+    for (const QString &file : {first, second}) {
+        cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+        QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 1);
+    }
+}
+
+QTEST_MAIN(TestProcessingThread)
+#include "tst_processingthread.moc"

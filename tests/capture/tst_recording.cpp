@@ -1,0 +1,133 @@
+#include "controller.h"
+#include "engineshutdown.h"
+#include "standincameras.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <opencv2/videoio.hpp>
+
+#include <memory>
+
+using namespace StandInCameras;
+
+namespace {
+
+// Reddish pixels in the stamp's corner. The thin red text comes back from
+// MJPEG's halved colour resolution as a darker, paler red.
+int redPixels(const cv::Mat &frame)
+{
+    int count = 0;
+    for (int y = 0; y < 26; ++y) {
+        for (int x = 0; x < qMin(frame.cols, 170); ++x) {
+            const cv::Vec3b pixel = frame.at<cv::Vec3b>(y, x);
+            if (pixel[2] > 80 && pixel[2] > pixel[1] + 40 && pixel[2] > pixel[0] + 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+// A recording from a stand-in camera through the whole engine, read back.
+class TestRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void recordsFromAStandInCamera_data();
+    void recordsFromAStandInCamera();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TestRecording::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    QVERIFY(writeClip(folder.filePath(QStringLiteral("clip.avi")), 8, cv::Size(200, 150)));
+}
+
+void TestRecording::cleanupTestCase()
+{
+    clearTable();
+}
+
+void TestRecording::recordsFromAStandInCamera_data()
+{
+    QTest::addColumn<QJsonObject>("device");
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<QSize>("size");
+
+    QTest::newRow("sized pipeline, stamped") << sizedPipeline() << true << QSize(320, 240);
+    QTest::newRow("sized pipeline, plain") << sizedPipeline() << false << QSize(320, 240);
+    QTest::newRow("clip, stamped")
+        << clip(QStringLiteral("clip.avi"), 25) << true << QSize(200, 150);
+}
+
+void TestRecording::recordsFromAStandInCamera()
+{
+    QFETCH(QJsonObject, device);
+    QFETCH(bool, stamp);
+    QFETCH(QSize, size);
+
+    useTable(folder.path(), {device});
+    auto controller = std::make_unique<Controller>(0, 1, 320, 240);
+    QCOMPARE(QSize(controller->sourceWidth(), controller->sourceHeight()), size);
+    ProcessingThread *processing = controller->processingThread.get();
+    QSignalSpy frames(processing, &ProcessingThread::newFrame);
+    QSignalSpy status(processing, &ProcessingThread::captureStatus);
+    if (stamp) {
+        ProcessingFlags flags;
+        flags.dateTimeOn = true;
+        QVERIFY(QMetaObject::invokeMethod(processing, "updateProcessingFlags", Qt::QueuedConnection,
+                                          Q_ARG(ProcessingFlags, flags)));
+    }
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
+
+    const QString file = folder.filePath(QStringLiteral("recording.avi"));
+    QVERIFY(processing->startVideoRecording(file));
+    const int firstFrame = frames.count();
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= firstFrame + 20, 20000);
+    processing->stopVideoRecording();
+    // Pictures still on their way to this thread were written too.
+    QTest::qWait(50);
+    const int recordedFrames = frames.count() - firstFrame;
+    shutDownEngine(controller);
+
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(0), (QList<QVariant>{file, 1}));
+    QCOMPARE(status.at(1), (QList<QVariant>{file, 0}));
+
+    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    QVERIFY(video.isOpened());
+    QCOMPARE(
+        QSize(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), int(video.get(cv::CAP_PROP_FRAME_HEIGHT))),
+        size);
+    QVERIFY(video.get(cv::CAP_PROP_FPS) >= 1.0);
+    const int count = int(video.get(cv::CAP_PROP_FRAME_COUNT));
+    QVERIFY2(qAbs(count - recordedFrames) <= 2,
+             qPrintable(QStringLiteral("%1 frames in the file, %2 shown while recording")
+                            .arg(count)
+                            .arg(recordedFrames)));
+    int read = 0;
+    cv::Mat frame;
+    while (video.read(frame)) {
+        ++read;
+        QCOMPARE(QSize(frame.cols, frame.rows), size);
+        if (stamp)
+            QVERIFY2(redPixels(frame) > 50, "a recorded frame without the stamp");
+        else
+            QCOMPARE(redPixels(frame), 0);
+    }
+    QCOMPARE(read, count);
+}
+
+QTEST_MAIN(TestRecording)
+#include "tst_recording.moc"
