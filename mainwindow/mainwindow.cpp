@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -362,7 +363,8 @@ void MainWindow::doShowDateTime(bool on)
 
 void MainWindow::doPreviewSize(QAction *action)
 {
-    if (!controller)
+    // Without an open camera there is no size to take, and none is stored.
+    if (!controller || !controller->captureThread->hasCamera())
         return;
 
     const QString text = action->text();
@@ -418,8 +420,14 @@ void MainWindow::doCaptureVideo(bool on)
     if (on) {
         const QString baseName
             = GlobelSettings::instance()->getVideoDirectory() + QLatin1Char('/') + captureStamp();
-        ui->frameLabel->pixmap(Qt::ReturnByValue).save(baseName + QStringLiteral(".jpg"));
-        controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"));
+        const QString still = baseName + QStringLiteral(".jpg");
+        ui->frameLabel->pixmap(Qt::ReturnByValue).save(still);
+        // A recording that could not be opened leaves no still behind and
+        // does not show Video as running.
+        if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"))) {
+            QFile::remove(still);
+            ui->actionVideo->setChecked(false);
+        }
     } else if (iconTimer->isActive()) {
         controller->processingThread->stopVideoRecording();
     }

@@ -84,6 +84,7 @@ private slots:
     void showsTheCamerasRealSize();
     void dateTimeFlagsOnlyOnChange_data();
     void dateTimeFlagsOnlyOnChange();
+    void cameraThatDoesNotOpen();
     void teardownOrder();
     void plantedLibraryIsNotLoaded();
 
@@ -419,6 +420,28 @@ void MainWindowTest::dateTimeFlagsOnlyOnChange()
     action(window.get(), stored ? "actionOff" : "actionON")->trigger();
     QCOMPARE(sent.count(), 1);
     qApp->removeEventFilter(&counter);
+}
+
+void MainWindowTest::cameraThatDoesNotOpen()
+{
+    StandInCamera broken;
+    broken.opens = false;
+    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {broken});
+    buildWindow();
+    for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+        QVERIFY2(action(window.get(), name)->isEnabled(), name);
+    for (QLabel *label : window->findChildren<QLabel *>())
+        QVERIFY(!label->isVisible() || label->text().isEmpty() || label->buddy());
+
+    // The camera was found, so no further search is made, even for a working one.
+    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
+    QTest::qWait(2000);
+    QVERIFY(!showsFrame(window.get()));
+
+    // No size is taken from a camera that is not open.
+    action(window.get(), "action320_240")->trigger();
+    QCOMPARE(GlobelSettings::instance()->videoSize, QSize(640, 480));
+    QCOMPARE(statusLabel(window.get())->text(), QString());
 }
 
 void MainWindowTest::teardownOrder()

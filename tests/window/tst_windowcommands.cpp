@@ -72,6 +72,8 @@ private slots:
     void photoCarriesTheMagnification();
     void commandsNeedAPicture();
     void videoRecording();
+    void videoThatCannotBeWritten();
+    void listsComeBack();
     void previewSize_data();
     void previewSize();
     void magnificationBoxClick_data();
@@ -224,6 +226,41 @@ void WindowCommandsTest::videoRecording()
     QCOMPARE(QImage(still).size(), QSize(640, 480));
     QVERIFY(videoFrameCount(avi) > 5);
     QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory).entryList(QDir::Files).size(), 2);
+}
+
+void WindowCommandsTest::videoThatCannotBeWritten()
+{
+    const QString missing = scratch->filePath(QStringLiteral("gone/videos"));
+    GlobelSettings::instance()->videoDirectory = missing;
+    buildWindow();
+    waitForFrames();
+    QAction *video = action(window.get(), "actionVideo");
+    video->setChecked(true);
+    QVERIFY(!video->isChecked());
+    QTest::qWait(700);
+    QVERIFY(!QDir(missing).exists());
+    QCOMPARE(list("VideolistView")->entries.size(), 0);
+}
+
+void WindowCommandsTest::listsComeBack()
+{
+    buildWindow();
+    waitForFrames();
+    action(window.get(), "actionPhoto")->trigger();
+    action(window.get(), "actionPhoto")->trigger();
+    QCOMPARE(list("PhotolistView")->entries.size(), 2);
+    QStringList before;
+    for (const PhotoListEntry *entry : list("PhotolistView")->entries)
+        before << entry->filePath();
+    window->close();
+    window.reset();
+
+    buildWindow({});
+    QStringList after;
+    for (const PhotoListEntry *entry : list("PhotolistView")->entries)
+        after << entry->filePath();
+    QCOMPARE(after, before);
+    QCOMPARE(list("VideolistView")->entries.size(), 0);
 }
 
 void WindowCommandsTest::previewSize_data()

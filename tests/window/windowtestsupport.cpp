@@ -74,7 +74,9 @@ void useDeviceTable(const QString &tableFile, const QList<StandInCamera> &camera
                      QStringLiteral("\\\\?\\usb#vid_1871&pid_7670#test%1#video").arg(number));
         entry.insert(QStringLiteral("friendlyName"), QStringLiteral("USB 2861 Device"));
         entry.insert(QStringLiteral("description"), QStringLiteral("Test microscope"));
-        if (camera.takesAskedSize) {
+        if (!camera.opens) {
+            entry.insert(QStringLiteral("sourceKind"), QStringLiteral("none"));
+        } else if (camera.takesAskedSize) {
             entry.insert(QStringLiteral("sourceKind"), QStringLiteral("pipeline"));
             entry.insert(QStringLiteral("source"),
                          QStringLiteral("videotestsrc is-live=true pattern=%1 ! video/x-raw,"

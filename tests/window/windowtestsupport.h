@@ -21,6 +21,7 @@ namespace WindowTest {
 struct StandInCamera
 {
     bool takesAskedSize = false;
+    bool opens = true; // false: found by the search, but nothing to open
     QSize size{320, 240}; // of the image sequence
     QString pattern = QStringLiteral("smpte"); // of the pipeline's test picture
     QString registerFile; // empty: the camera has no registers
