@@ -312,7 +312,7 @@ double ProcessingThread::recordingRate() const
         rate = nominalFps;
     if (rate <= 0.0)
         rate = defaultRecordingFps;
-    // The MJPEG writer takes whole rates of at least 1.
+    // Whole rates of at least 1, like the measured one.
     return std::max(1.0, std::round(rate));
 }
 
@@ -326,13 +326,14 @@ bool ProcessingThread::startVideoRecording(const QString &fileName)
     videoWriter.reset();
     recording = false;
 
-    // OpenCV's own MJPEG writer: no codec library involved, and it reads back
-    // with every backend.
+    // The FFMPEG backend: about twice as fast at MJPEG as OpenCV's own writer
+    // (bench/capture), and its AVIs read back with every backend. The write
+    // runs under the member lock, so its speed holds up the GUI thread too.
     const cv::Size size(imageWidth, imageHeight);
     auto writer = std::make_unique<cv::VideoWriter>();
     if (size.width > 0 && size.height > 0) {
         try {
-            writer->open(QFile::encodeName(fileName).toStdString(), cv::CAP_OPENCV_MJPEG,
+            writer->open(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG,
                          cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), recordingRate(), size, true);
         } catch (const cv::Exception &error) {
             qDebug() << "ERROR:" << error.what();

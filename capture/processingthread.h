@@ -61,6 +61,9 @@ protected:
     void run() override;
     // Milliseconds since the previous pass started, 0 on the first pass.
     virtual int passInterval();
+    // One pass over a popped, non-null frame: copy into the work image,
+    // filters and stamp, conversion, newFrame, and the video write.
+    void processFrame(cv::Mat &frame);
 
 private slots:
     void updateProcessingFlags(ProcessingFlags flags);
@@ -68,7 +71,6 @@ private slots:
     void updateTaskData(TaskData taskData);
 
 private:
-    void processFrame(cv::Mat &frame);
     void applyFilters();
     void applyRoi();
     void resetRoi();

@@ -1,0 +1,162 @@
+// The capture engine's per-frame costs at the camera's frame sizes: one
+// processing pass (copy into the work image, date/time stamp, conversion to a
+// picture) against a plain memcpy of the same frame's bytes measured in the
+// same run, and the MJPEG writer's frames per second with both backends.
+
+#include "framequeue.h"
+#include "processingthread.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A frame with some structure, so that the JPEG encoder has real work.
+cv::Mat testFrame(int width, int height)
+{
+    cv::Mat frame(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            frame.at<cv::Vec3b>(y, x)
+                = cv::Vec3b(uchar(x * 255 / width), uchar(y * 255 / height), uchar((x + y) % 256));
+    }
+    cv::Mat noise(height, width, CV_8UC3);
+    cv::randn(noise, cv::Scalar::all(0), cv::Scalar::all(3));
+    frame += noise;
+    for (int i = 0; i < 20; ++i)
+        cv::circle(frame, cv::Point(width * i / 20, height / 2), width / 25,
+                   cv::Scalar(200, 80 + i * 5, 40), cv::FILLED);
+    return frame;
+}
+
+// Seconds per copy of the frame's bytes with memcpy, over the given number of copies.
+double memcpySeconds(const cv::Mat &frame, int copies)
+{
+    const size_t bytes = frame.total() * frame.elemSize();
+    std::vector<unsigned char> target(bytes);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < copies; ++i) {
+        std::memcpy(target.data(), frame.data, bytes);
+        benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return elapsed.count() / copies;
+}
+
+// Gives the benchmark one real processing pass, with the stamp on.
+class BenchProcessingThread : public ProcessingThread
+{
+public:
+    BenchProcessingThread(FrameQueue *queue, int width, int height)
+        : ProcessingThread(queue, width, height)
+    {
+        ProcessingFlags flags;
+        flags.dateTimeOn = true;
+        QMetaObject::invokeMethod(this, "updateProcessingFlags", Q_ARG(ProcessingFlags, flags));
+    }
+
+    void pass(cv::Mat &frame) { processFrame(frame); }
+};
+
+void ProcessingPass(benchmark::State &state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const cv::Mat frame = testFrame(width, height);
+    FrameQueue queue(1);
+    BenchProcessingThread thread(&queue, width, height);
+
+    // The frame as it comes off the queue: a copy the pass owns and leaves alone.
+    cv::Mat popped = frame.clone();
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        thread.pass(popped);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double passSeconds = elapsed.count() / double(state.iterations());
+    const double copySeconds = memcpySeconds(frame, int(std::max<int64_t>(state.iterations(), 50)));
+    state.counters["memcpy_ms"] = copySeconds * 1e3;
+    state.counters["x_memcpy"] = passSeconds / copySeconds;
+}
+
+void FrameMemcpy(benchmark::State &state)
+{
+    const cv::Mat frame = testFrame(int(state.range(0)), int(state.range(1)));
+    const size_t bytes = frame.total() * frame.elemSize();
+    std::vector<unsigned char> target(bytes);
+    for (auto _ : state) {
+        std::memcpy(target.data(), frame.data, bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
+}
+
+template<int Backend>
+void MjpegWriter(benchmark::State &state)
+{
+    const int width = int(state.range(0));
+    const int height = int(state.range(1));
+    const cv::Mat frame = testFrame(width, height);
+    QTemporaryDir folder;
+    const std::string file
+        = QFile::encodeName(folder.filePath(QStringLiteral("bench.avi"))).toStdString();
+    cv::VideoWriter writer(file, Backend, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15.0,
+                           frame.size(), true);
+    if (!writer.isOpened()) {
+        state.SkipWithError("the writer does not open");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        writer.write(frame);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    writer.release();
+    state.SetItemsProcessed(state.iterations());
+    const double writeSeconds = elapsed.count() / double(state.iterations());
+    state.counters["fps"] = 1.0 / writeSeconds;
+    state.counters["x_memcpy"] = writeSeconds / memcpySeconds(frame, 50);
+}
+
+void frameSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({640, 480})->Args({1280, 1024})->Args({2592, 1944});
+    benchmark->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
+}
+
+void writerSizes(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Args({1280, 1024})->Args({2592, 1944});
+    benchmark->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+}
+
+} // namespace
+
+BENCHMARK(FrameMemcpy)->Apply(frameSizes);
+BENCHMARK(ProcessingPass)->Apply(frameSizes);
+BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_OPENCV_MJPEG)
+    ->Name("MjpegWriter/opencv")
+    ->Apply(writerSizes);
+BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)->Name("MjpegWriter/ffmpeg")->Apply(writerSizes);
+
+int main(int argc, char **argv)
+{
+    // The processing thread logs through Qt; quiet it while it is measured.
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
