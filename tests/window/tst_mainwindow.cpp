@@ -314,22 +314,33 @@ void MainWindowTest::noticeWithoutCamera()
 
 void MainWindowTest::connectsWithinOneRetry()
 {
+    // Every search writes the name it found, "None" while there is no camera.
+    startRecordingMessages();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     buildWindow();
-    QTest::qWait(200);
+    const auto searches = [] { return recordedMessages().count(QStringLiteral("None")); };
+    QCOMPARE(searches(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(searches(), 3, 8000);
+    // Two retries cannot come sooner than the retry interval allows.
+    QVERIFY(sinceStart.elapsed() >= 2800);
     QVERIFY(!action(window.get(), "actionPhoto")->isEnabled());
 
-    QElapsedTimer sincePlugged;
     useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
-    sincePlugged.start();
-    // One retry is at most 1.5 s away; opening the stand-in takes a moment more.
-    QTRY_VERIFY_WITH_TIMEOUT(action(window.get(), "actionPhoto")->isEnabled(), 3000);
-    QVERIFY2(sincePlugged.elapsed() < 3000, "connected only after a second retry");
+    QTRY_VERIFY_WITH_TIMEOUT(action(window.get(), "actionPhoto")->isEnabled(), 10000);
+    // The first retry after the camera appeared found it.
+    const QStringList lines = recordedMessages();
+    QCOMPARE(lines.count(QStringLiteral("None")), 3);
+    QCOMPARE(lines.count(QStringLiteral("USB 2861 DEVICE")), 1);
     for (QLabel *label : window->findChildren<QLabel *>()) {
         QVERIFY(label->text() != QStringLiteral("Please connect your Microscope to your computer!")
                 || !label->isVisible());
     }
     waitForFrames();
     QCOMPARE(shownFrame(window.get()).size(), QSize(320, 240));
+    // Once connected, no further search is made.
+    QTest::qWait(1700);
+    QCOMPARE(recordedMessages().count(QStringLiteral("USB 2861 DEVICE")), 1);
 }
 
 void MainWindowTest::showsTheCamerasRealSize_data()
