@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -87,6 +88,8 @@ private slots:
     void aboutBox();
     void folderChoosers();
     void closeSavesSettingsAndEndsTheRecording();
+    void closeClosesTheOtherWindows();
+    void manualBesideTheProgram();
     void languages_data();
     void languages();
 
@@ -529,6 +532,41 @@ void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
                             "ShowCrossing", "Language", "VideoSize", "ShowDateTimeString"})
         QVERIFY2(store.contains(QString::fromLatin1(key)), key);
     QCOMPARE(store.value(QStringLiteral("ShowCrossing")).toBool(), false);
+}
+
+void WindowCommandsTest::closeClosesTheOtherWindows()
+{
+    buildWindow({});
+    QWidget other;
+    other.show();
+    QVERIFY(other.isVisible());
+    window->close();
+    QVERIFY(!window->isVisible());
+    QVERIFY(!other.isVisible());
+}
+
+// Stands for the desktop's handler of the manual's file.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+void WindowCommandsTest::manualBesideTheProgram()
+{
+    buildWindow({});
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QVERIFY(!action(window.get(), "actionManual")->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "doManual"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(catcher.opened, QList<QUrl>({QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                                              + QStringLiteral("/Manual.pdf"))}));
 }
 
 void WindowCommandsTest::languages_data()
