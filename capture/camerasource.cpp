@@ -17,6 +17,7 @@ CameraSource::CameraSource(const VideoDevice &device)
     framePeriod = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / rate));
     open();
+    noteDeliveredFormat();
 }
 
 bool CameraSource::isOpened() const
@@ -41,6 +42,13 @@ bool CameraSource::read(cv::Mat &frame)
 }
 
 bool CameraSource::set(int propertyId, double value)
+{
+    const bool done = change(propertyId, value);
+    noteDeliveredFormat();
+    return done;
+}
+
+bool CameraSource::change(int propertyId, double value)
 {
     const bool frameSize
         = propertyId == cv::CAP_PROP_FRAME_WIDTH || propertyId == cv::CAP_PROP_FRAME_HEIGHT;
@@ -72,14 +80,34 @@ bool CameraSource::set(int propertyId, double value)
 
 double CameraSource::get(int propertyId) const
 {
-    if (propertyId == cv::CAP_PROP_FPS && isPaced())
-        return 1.0 / std::chrono::duration<double>(framePeriod).count();
-    return capture.get(propertyId);
+    // The format is read from what was noted, so that another thread may ask
+    // for it while frames are being read.
+    switch (propertyId) {
+    case cv::CAP_PROP_FRAME_WIDTH:
+        return deliveredWidth;
+    case cv::CAP_PROP_FRAME_HEIGHT:
+        return deliveredHeight;
+    case cv::CAP_PROP_FPS:
+        return deliveredRate;
+    default:
+        return capture.get(propertyId);
+    }
+}
+
+void CameraSource::noteDeliveredFormat()
+{
+    deliveredWidth = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_WIDTH) : 0.0;
+    deliveredHeight = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_HEIGHT) : 0.0;
+    if (isPaced())
+        deliveredRate = 1.0 / std::chrono::duration<double>(framePeriod).count();
+    else
+        deliveredRate = capture.isOpened() ? capture.get(cv::CAP_PROP_FPS) : 0.0;
 }
 
 void CameraSource::release()
 {
     capture.release();
+    noteDeliveredFormat();
 }
 
 bool CameraSource::open()

@@ -24,12 +24,17 @@ public:
     bool isOpened() const;
     // The next frame; false and an empty frame when there is none.
     bool read(cv::Mat &frame);
+    // Called only while no frame is being read.
     bool set(int propertyId, double value);
+    // Frame width, height and rate as noted at the last open or set; other
+    // properties from the capture.
     double get(int propertyId) const;
     void release();
 
 private:
     bool open();
+    bool change(int propertyId, double value);
+    void noteDeliveredFormat();
     bool isPaced() const;
     bool takesFrameSize() const;
     void waitForNextFrame();
@@ -40,6 +45,9 @@ private:
     int requestedHeight = 480;
     std::chrono::steady_clock::duration framePeriod;
     std::chrono::steady_clock::time_point nextFrameDue;
+    double deliveredWidth = 0.0;
+    double deliveredHeight = 0.0;
+    double deliveredRate = 0.0;
 };
 
 #endif // CAMERASOURCE_H

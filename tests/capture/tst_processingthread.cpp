@@ -71,6 +71,7 @@ private slots:
     void stampsOnlyWhileSwitchedOn();
     void setsAndResetsTheRegionOfInterest();
     void resetWinsOverSetInOneRecord();
+    void keepsTheRegionInsideTheFrame();
     void followsAFrameSizeChange();
     void skipsNullFrames();
     void averagesTheFrameRate_data();
@@ -289,6 +290,30 @@ void TestProcessingThread::resetWinsOverSetInOneRecord()
     picture = process(greyFrame(200, 100));
     QCOMPARE(picture.pixel(100, 50), qRgb(0, 0, 127));
     QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 1);
+}
+
+void TestProcessingThread::keepsTheRegionInsideTheFrame()
+{
+    start(200, 100);
+    const QRgb fill = qRgb(0, 0, 127);
+    MessageLog log;
+
+    // Wholly outside: no region, the whole frame goes on.
+    sendTask(QRect(300, 300, 10, 10), true, false);
+    QImage picture = process(greyFrame(200, 100));
+    QCOMPARE(log.count(QStringLiteral("ERROR: ROI lies outside the frame.")), 1);
+    QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 0);
+    QCOMPARE(picture.pixel(100, 50), rgbOf(grey));
+
+    // Partly outside: cut to the frame.
+    sendTask(QRect(150, 60, 100, 100), true, false);
+    process(greyFrame(200, 100));
+    picture = process(greyFrame(200, 100));
+    QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 1);
+    QCOMPARE(picture.pixel(199, 99), rgbOf(grey));
+    QCOMPARE(picture.pixel(150, 60), rgbOf(grey));
+    QCOMPARE(picture.pixel(149, 99), fill);
+    QCOMPARE(picture.pixel(199, 59), fill);
 }
 
 void TestProcessingThread::followsAFrameSizeChange()
