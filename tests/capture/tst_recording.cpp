@@ -127,6 +127,19 @@ void TestRecording::recordsFromAStandInCamera()
             QCOMPARE(redPixels(frame), 0);
     }
     QCOMPARE(read, count);
+
+    // The player plays through GStreamer: the file must decode there as well.
+    cv::VideoCapture played("filesrc location=\"" + QFile::encodeName(file).toStdString()
+                                + "\" ! avidemux ! jpegdec ! videoconvert ! "
+                                  "video/x-raw,format=BGR ! appsink",
+                            cv::CAP_GSTREAMER);
+    QVERIFY(played.isOpened());
+    int playedFrames = 0;
+    while (played.read(frame)) {
+        ++playedFrames;
+        QCOMPARE(QSize(frame.cols, frame.rows), size);
+    }
+    QCOMPARE(playedFrames, count);
 }
 
 QTEST_MAIN(TestRecording)
