@@ -4,7 +4,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/videoio.hpp>
+
+#include <QDir>
 
 namespace StandInCameras {
 
@@ -58,6 +61,27 @@ QJsonObject clip(const QString &file, int frameRate)
     QJsonObject device = entry(QStringLiteral("file"), file);
     device[QStringLiteral("frameRate")] = frameRate;
     return device;
+}
+
+QJsonObject sequence(const QString &pattern, int frameRate)
+{
+    QJsonObject device = entry(QStringLiteral("sequence"), pattern);
+    device[QStringLiteral("frameRate")] = frameRate;
+    return device;
+}
+
+bool writeSequence(const QString &folder, int frames, const cv::Size &size)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (int i = 0; i < frames; ++i) {
+        const QString file
+            = QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QLatin1Char('0'));
+        if (!cv::imwrite(QFile::encodeName(file).toStdString(),
+                         cv::Mat(size, CV_8UC3, cv::Scalar::all(10 * i))))
+            return false;
+    }
+    return true;
 }
 
 bool writeClip(const QString &file, int frames, const cv::Size &size)

@@ -21,6 +21,10 @@ QJsonObject tinyPipeline();
 QJsonObject endingPipeline(int frames);
 // A clip file, paced at frameRate.
 QJsonObject clip(const QString &file, int frameRate);
+// An image sequence (an OpenCV pattern such as "seq/%02d.png"), paced at frameRate.
+QJsonObject sequence(const QString &pattern, int frameRate);
+// Writes frames 0 .. frames-1 of an image sequence, filled like a clip's.
+bool writeSequence(const QString &folder, int frames, const cv::Size &size);
 // Writes an MJPG AVI of the given size whose frame i is filled with the grey
 // value 10 * i, so that a test can tell the frames apart.
 bool writeClip(const QString &file, int frames, const cv::Size &size);

@@ -44,6 +44,7 @@ private slots:
     void resizesARunningThread();
     void startsAgainAfterAStop();
     void pushesNullEntriesWhenFramesEnd();
+    void loopsAClipAndKeepsItsSize_data();
     void loopsAClipAndKeepsItsSize();
     void pacesAClip();
 
@@ -62,6 +63,7 @@ void TestCaptureThread::initTestCase()
     QVERIFY(folder.isValid());
     clipFile = folder.filePath(QStringLiteral("clip.avi"));
     QVERIFY(writeClip(clipFile, 6, cv::Size(200, 150)));
+    QVERIFY(writeSequence(folder.filePath(QStringLiteral("seq")), 3, cv::Size(120, 90)));
 }
 
 void TestCaptureThread::cleanup()
@@ -97,6 +99,8 @@ void TestCaptureThread::opensAtTheAskedSize_data()
     QTest::newRow("sized pipeline") << sizedPipeline() << QSize(320, 240);
     QTest::newRow("fixed pipeline") << fixedPipeline(96, 64) << QSize(96, 64);
     QTest::newRow("clip") << clip(QStringLiteral("clip.avi"), 30) << QSize(200, 150);
+    QTest::newRow("image sequence")
+        << sequence(QStringLiteral("seq/%02d.png"), 30) << QSize(120, 90);
 }
 
 void TestCaptureThread::opensAtTheAskedSize()
@@ -207,20 +211,36 @@ void TestCaptureThread::pushesNullEntriesWhenFramesEnd()
     QVERIFY(frame.empty());
 }
 
+void TestCaptureThread::loopsAClipAndKeepsItsSize_data()
+{
+    QTest::addColumn<QJsonObject>("device");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QList<int>>("expectedIndexes");
+
+    QTest::newRow("clip") << clip(QStringLiteral("clip.avi"), 100) << 200
+                          << QList<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1};
+    QTest::newRow("image sequence") << sequence(QStringLiteral("seq/%02d.png"), 100) << 120
+                                    << QList<int>{0, 1, 2, 0, 1, 2, 0, 1};
+}
+
 void TestCaptureThread::loopsAClipAndKeepsItsSize()
 {
-    thread = makeThread(clip(QStringLiteral("clip.avi"), 100), 640, 480);
+    QFETCH(QJsonObject, device);
+    QFETCH(int, width);
+    QFETCH(QList<int>, expectedIndexes);
+
+    thread = makeThread(device, 640, 480);
     thread->applyResolution(320, 240);
-    QCOMPARE(thread->sourceWidth(), 200);
+    QCOMPARE(thread->sourceWidth(), width);
     thread->start();
     QList<int> indexes;
-    for (int i = 0; i < 14; ++i) {
+    while (indexes.size() < expectedIndexes.size()) {
         cv::Mat frame;
         QVERIFY(takeFrame(*queue, frame));
-        QCOMPARE(frame.cols, 200);
+        QCOMPARE(frame.cols, width);
         indexes << clipIndex(frame);
     }
-    QCOMPARE(indexes, (QList<int>{0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1}));
+    QCOMPARE(indexes, expectedIndexes);
 }
 
 void TestCaptureThread::pacesAClip()
