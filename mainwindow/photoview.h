@@ -18,6 +18,9 @@ class PhotoView : public QListView
 {
     Q_OBJECT
 
+private:
+    QStandardItemModel *itemModel;
+
 public:
     explicit PhotoView(QWidget *parent);
     ~PhotoView() override;
@@ -44,8 +47,6 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    QStandardItemModel *itemModel;
-
     void appendItem(const QString &path);
     void deleteSelected();
     void setThumbnail(quint64 id, const QImage &image);
