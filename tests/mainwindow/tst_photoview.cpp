@@ -146,6 +146,8 @@ private slots:
     void videoIconComesFromStill();
     void manyLargePhotosListAtOnce();
     void thumbnailDecodesAtIconSize();
+    void iconsFollowTheirRowsAfterRemoval();
+    void destroyedWhileIconsPending();
 
     void hoverSignals();
     void deleteKey_data();
@@ -170,6 +172,10 @@ private:
     std::unique_ptr<MessageBoxAnswerer> answerer;
     QStringList photos;
     QString largePhoto;
+    // Full-size photos of distinct colours, slow enough to decode that icons are still
+    // under way when the list changes.
+    QStringList largeColoured;
+    QList<QColor> largeColours;
 };
 
 void TestPhotoView::initTestCase()
@@ -192,6 +198,12 @@ void TestPhotoView::initTestCase()
     large.fill(Qt::darkGreen);
     largePhoto = photo(QStringLiteral("large.jpg"));
     QVERIFY(large.save(largePhoto, "JPG"));
+    for (int i = 0; i < 5; ++i) {
+        largeColours << QColor::fromHsv(i * 70, 220, 220);
+        large.fill(largeColours.last());
+        largeColoured << photo(QStringLiteral("large%1.jpg").arg(i));
+        QVERIFY(large.save(largeColoured.last(), "JPG"));
+    }
 }
 
 void TestPhotoView::init()
@@ -641,6 +653,59 @@ void TestPhotoView::thumbnailDecodesAtIconSize()
     // A small picture keeps its size.
     QCOMPARE(ThumbnailLoader::decode(photos.at(0), QSize(400, 400)).size(), QSize(320, 240));
     QVERIFY(ThumbnailLoader::decode(photo("nothing.jpg"), QSize(144, 144)).isNull());
+}
+
+void TestPhotoView::iconsFollowTheirRowsAfterRemoval()
+{
+    const auto view = makeView();
+    const int count = 100;
+    for (int i = 0; i < count; ++i)
+        view->addFile(largeColoured.at(i % 5));
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // Rows of every colour go, so each remaining row moves up by a different amount.
+    for (int row = 0; row < count; row += 3)
+        view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    QCOMPARE(answerer->texts.size(), 1);
+    QCOMPARE(view->model()->rowCount(), count - (count + 2) / 3);
+
+    QAbstractItemModel *model = view->model();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull())
+                    return false;
+            }
+            return true;
+        }(),
+        60000);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QColor expected
+            = largeColours.at(largeColoured.indexOf(index.data(Qt::ToolTipRole).toString()));
+        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
+        const QColor shown = icon.pixmap(QSize(144, 144)).toImage().pixelColor(72, 54);
+        QVERIFY2(qAbs(shown.red() - expected.red()) < 12
+                     && qAbs(shown.green() - expected.green()) < 12
+                     && qAbs(shown.blue() - expected.blue()) < 12,
+                 qPrintable(QStringLiteral("row %1: %2 instead of %3")
+                                .arg(row)
+                                .arg(shown.name(), expected.name())));
+    }
+}
+
+void TestPhotoView::destroyedWhileIconsPending()
+{
+    {
+        const auto view = makeView();
+        for (int i = 0; i < 100; ++i)
+            view->addFile(largeColoured.at(i % 5));
+    }
+    // Icons decoded for the list that is gone must reach nothing.
+    QTest::qWait(200);
+    QCOMPARE(readFile(photoListFile()).size(), 4 + 100 * record(largeColoured.at(0)).size());
+    QVERIFY(answerer->texts.isEmpty());
 }
 
 void TestPhotoView::hoverSignals()
