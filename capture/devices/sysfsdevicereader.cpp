@@ -157,10 +157,13 @@ QString SysfsDeviceReader::readAttribute(const QString &file)
     QFile attribute(file);
     if (!attribute.open(QIODevice::ReadOnly))
         return QString();
-    const QByteArray bytes = attribute.readAll();
+    QByteArray bytes = attribute.readAll();
     if (attribute.error() != QFileDevice::NoError)
         return QString();
-    QString text = QString::fromUtf8(bytes.trimmed());
+    // The kernel ends each value with one newline; spaces are part of a name.
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    QString text = QString::fromUtf8(bytes);
     if (text.isNull())
         text = QLatin1String("");
     return text;

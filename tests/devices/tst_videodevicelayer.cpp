@@ -171,7 +171,8 @@ void TestVideoDeviceLayer::buildCameraTree()
     sys.videoNode(platform, QStringLiteral("video3"), "vivid", 0);
 
     const QString webcam = sys.usbDevice(QStringLiteral("1-3"), "046D", "0825", QByteArray());
-    sys.videoNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("video10"), "Webcam C270", 0);
+    sys.videoNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("video10"), " Webcam C270  ",
+                  0);
     sys.inputNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("input9"),
                   QStringLiteral("event9"), otherKeysBitmap);
     const QString keyboard = sys.usbDevice(QStringLiteral("1-4"), "04d9", "1702", "Keyboard");
@@ -219,7 +220,8 @@ void TestVideoDeviceLayer::videoNodeTexts()
     const VideoDevice webcam = devices.at(3);
     QVERIFY(webcam.devicePath.startsWith(QLatin1String("\\\\?\\usb#vid_046d&pid_0825#1-3#")));
     QVERIFY(webcam.description.isNull());
-    QCOMPARE(webcam.friendlyName, QStringLiteral("Webcam C270"));
+    // Only the closing newline goes; a name's own spaces stay.
+    QCOMPARE(webcam.friendlyName, QStringLiteral(" Webcam C270  "));
 }
 
 void TestVideoDeviceLayer::videoNodeWithoutName()
