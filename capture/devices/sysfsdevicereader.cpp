@@ -10,6 +10,27 @@
 
 #include <linux/input-event-codes.h>
 
+namespace {
+
+// The entries of a class folder named prefix + number, in the order of their numbers.
+QStringList numberedEntries(const QDir &classDir, const QString &prefix)
+{
+    const QRegularExpression pattern(QStringLiteral("^%1(\\d+)$").arg(prefix));
+    QList<QPair<int, QString>> entries;
+    for (const QString &entry : classDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QRegularExpressionMatch match = pattern.match(entry);
+        if (match.hasMatch())
+            entries.append({match.captured(1).toInt(), entry});
+    }
+    std::sort(entries.begin(), entries.end());
+    QStringList names;
+    for (const auto &entry : qAsConst(entries))
+        names.append(entry.second);
+    return names;
+}
+
+} // namespace
+
 SysfsDeviceReader::SysfsDeviceReader(const QString &sysfsRoot, const QString &devRoot)
     : m_sysfsRoot(sysfsRoot)
     , m_devRoot(devRoot)
@@ -18,26 +39,16 @@ SysfsDeviceReader::SysfsDeviceReader(const QString &sysfsRoot, const QString &de
 QList<VideoDevice> SysfsDeviceReader::videoInputDevices() const
 {
     const QDir classDir(m_sysfsRoot + QStringLiteral("/class/video4linux"));
-    const QRegularExpression nodePattern(QStringLiteral("^video(\\d+)$"));
-
-    QList<QPair<int, QString>> nodes;
-    for (const QString &entry : classDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QRegularExpressionMatch match = nodePattern.match(entry);
-        if (match.hasMatch())
-            nodes.append({match.captured(1).toInt(), entry});
-    }
-    std::sort(nodes.begin(), nodes.end());
-
     QList<VideoDevice> devices;
-    for (const auto &node : qAsConst(nodes)) {
-        const QString folder = classDir.filePath(node.second);
+    for (const QString &node : numberedEntries(classDir, QStringLiteral("video"))) {
+        const QString folder = classDir.filePath(node);
         // Only a device's first node captures; uvcvideo adds a metadata node with index 1.
         const QString index = readAttribute(folder + QStringLiteral("/index"));
         if (!index.isNull() && index.toInt() != 0)
             continue;
-        VideoDevice device = readNode(folder, node.second);
+        VideoDevice device = readNode(folder, node);
         device.sourceKind = VideoDevice::SourceKind::V4l2Node;
-        device.source = m_devRoot + QLatin1Char('/') + node.second;
+        device.source = m_devRoot + QLatin1Char('/') + node;
         devices.append(device);
     }
     return devices;
@@ -129,25 +140,15 @@ SysfsDeviceReader::UsbParent SysfsDeviceReader::usbParentOf(const QString &nodeF
 QString SysfsDeviceReader::buttonEventNodeFor(const QString &usbFolder) const
 {
     const QDir inputDir(m_sysfsRoot + QStringLiteral("/class/input"));
-    const QRegularExpression eventPattern(QStringLiteral("^event(\\d+)$"));
-
-    QList<QPair<int, QString>> events;
-    for (const QString &entry : inputDir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QRegularExpressionMatch match = eventPattern.match(entry);
-        if (match.hasMatch())
-            events.append({match.captured(1).toInt(), entry});
-    }
-    std::sort(events.begin(), events.end());
-
-    for (const auto &event : qAsConst(events)) {
-        const QString eventFolder = inputDir.filePath(event.second);
+    for (const QString &event : numberedEntries(inputDir, QStringLiteral("event"))) {
+        const QString eventFolder = inputDir.filePath(event);
         // eventN/device is the inputX folder that holds the capabilities.
         const QString keys
             = readAttribute(eventFolder + QStringLiteral("/device/capabilities/key"));
         if (keys.isNull() || !hasCameraKey(keys))
             continue;
         if (usbParentOf(eventFolder + QStringLiteral("/device")).folder == usbFolder)
-            return m_devRoot + QStringLiteral("/input/") + event.second;
+            return m_devRoot + QStringLiteral("/input/") + event;
     }
     return QString();
 }
