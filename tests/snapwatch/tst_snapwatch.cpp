@@ -79,6 +79,7 @@ private slots:
     void inputEventsSplitAcrossReads();
     void inputEventsFromAFile();
     void missingEventNodeOffersNoControl();
+    void failingEventNodeIsNoPress();
 
 private:
     void writeTable(const QJsonArray &devices);
@@ -453,6 +454,20 @@ void TestSnapwatch::missingEventNodeOffersNoControl()
     entry.insert(QStringLiteral("buttonEventNode"), QStringLiteral("no-such-event"));
     writeTable(QJsonArray{entry});
     QCOMPARE(m_open("USB 2861"), 0);
+    QCOMPARE(m_poll(), 0);
+}
+
+void TestSnapwatch::failingEventNodeIsNoPress()
+{
+    // A folder opens but every read of it fails, as the node of an unplugged camera does.
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("gone")));
+    QJsonObject entry = deviceEntry(QStringLiteral("USB 2861 Device"));
+    entry.insert(QStringLiteral("buttonEventNode"), QStringLiteral("gone"));
+    writeTable(QJsonArray{entry});
+    QCOMPARE(m_open("USB 2861"), 1);
+    QCOMPARE(m_poll(), 0);
+    QCOMPARE(m_poll(), 0);
+    QCOMPARE(m_close(), 0);
     QCOMPARE(m_poll(), 0);
 }
 
