@@ -28,6 +28,8 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 // The snapshot-button library and its three exports; null when not bound.
@@ -472,7 +474,8 @@ void MainWindow::doChangeSysMagnification(const QString &text)
 
     bool ok = false;
     const float magnification = text.toFloat(&ok);
-    if (ok && magnification >= 1)
+    // "inf" converts, but no photo can carry an endless magnification.
+    if (ok && std::isfinite(magnification) && magnification >= 1)
         GlobelSettings::instance()->setSystemMagnification(magnification);
     else
         magEdit->setText(tr("None"));

@@ -354,6 +354,8 @@ void WindowCommandsTest::magnificationBoxLeft_data()
                          << "None" << 2.0f;
     QTest::newRow("0.5") << "0.5"
                          << "None" << 2.0f;
+    QTest::newRow("inf") << "inf"
+                         << "None" << 2.0f;
     QTest::newRow("empty") << ""
                            << "" << 2.0f;
     QTest::newRow("None") << "None"
