@@ -28,6 +28,7 @@
 #include <QTranslator>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -79,6 +80,15 @@ void releaseSnapshotLibrary()
 QString captureStamp()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+}
+
+// A JPEG keeps at most 65535 dots per centimetre; a larger value would wrap
+// into a wrong magnification, or not even fit an int.
+constexpr double maxPhotoDotsPerMeter = 6553500.0;
+
+int photoDotsPerMeter(int liveDotsPerMeter, float factor)
+{
+    return static_cast<int>(std::min(liveDotsPerMeter * factor + 0.5, maxPhotoDotsPerMeter));
 }
 
 void setLabelColours(QLabel *label)
@@ -400,8 +410,8 @@ void MainWindow::doCapturePhoto()
     QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
-    image.setDotsPerMeterX(static_cast<int>(image.dotsPerMeterX() * factor + 0.5));
-    image.setDotsPerMeterY(static_cast<int>(image.dotsPerMeterY() * factor + 0.5));
+    image.setDotsPerMeterX(photoDotsPerMeter(image.dotsPerMeterX(), factor));
+    image.setDotsPerMeterY(photoDotsPerMeter(image.dotsPerMeterY(), factor));
 
     // A photo that could not be written does not go into the list.
     if (!image.save(fileName)) {

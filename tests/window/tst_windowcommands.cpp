@@ -25,6 +25,8 @@
 
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 using namespace WindowTest;
@@ -154,6 +156,8 @@ void WindowCommandsTest::photoCarriesTheMagnification_data()
     QTest::newRow("1") << "1" << 1.0f;
     QTest::newRow("2.5") << "2.5" << 2.5f;
     QTest::newRow("10") << "10" << 10.0f;
+    QTest::newRow("1e9") << "1e9" << 1e9f;
+    QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity();
 }
 
 void WindowCommandsTest::photoCarriesTheMagnification()
@@ -164,10 +168,14 @@ void WindowCommandsTest::photoCarriesTheMagnification()
     waitForFrames();
     magBox()->setText(boxText);
 
-    // The live picture has the display's resolution, whatever that is here.
+    // The live picture has the display's resolution, whatever that is here;
+    // a photo holds at most what its file can keep.
     const QImage live = shownFrame(window.get());
-    const int expectedX = static_cast<int>(live.dotsPerMeterX() * factor + 0.5);
-    const int expectedY = static_cast<int>(live.dotsPerMeterY() * factor + 0.5);
+    const auto expected = [factor](int dotsPerMeter) {
+        return static_cast<int>(std::min(dotsPerMeter * factor + 0.5, 6553500.0));
+    };
+    const int expectedX = expected(live.dotsPerMeterX());
+    const int expectedY = expected(live.dotsPerMeterY());
 
     action(window.get(), "actionPhoto")->trigger();
     const QStringList files = photoFiles();
