@@ -26,6 +26,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 
 using namespace WindowTest;
@@ -170,12 +171,25 @@ void MainWindowTest::actionsOfTheForm_data()
         {"action2592_1944", "2592*1944 (5M)", true, false, true, false, ""},
         {"actionON", "On", true, false, true, true, ""},
         {"actionOff", "Off", true, true, true, true, ""},
+        {"actionEnglish", "English", true, true, true, true, ""},
+        {"actionDutch", "Dutch", false, false, true, true, ""},
+        {"actionFrench", "French", false, false, true, true, ""},
+        {"actionJpanese", "Japanese", false, false, true, true, ""},
+        {"actionKorean", "Korean", false, false, true, true, ""},
+        {"actionRussian", "Russian", false, false, true, true, ""},
+        {"actionDeutsch", "Deutsch", false, false, true, true, ""},
+        {"actionPolski", "Polski", true, false, false, true, ""},
         {"actionTimer", "Timer", false, false, false, true, "time.dll"},
         {"actionDisplay_crossing", "On", true, true, true, true, ""},
         {"actionOff_2", "Off", true, false, true, true, ""},
         {"action720_480", "720*480 (D1)", true, false, true, true, ""},
+        {"actionItalian", "Italian", true, false, false, true, ""},
+        {"actionPortugese", "Portugese", true, false, false, true, ""},
         {"actionManual", "Manual", false, false, true, false, ""},
     };
+    // Every action of the form; the language entries as the form leaves them,
+    // before their translation files are probed.
+    static_assert(std::size(rows) == 35);
     for (const auto &row : rows)
         QTest::newRow(row.name) << row.name << row.text << row.checkable << row.checked
                                 << row.enabled << row.visible << row.icon;
