@@ -111,6 +111,16 @@ QStringList itemToolTips(const PhotoView &view)
     return tips;
 }
 
+// Keeps the keys that reach it from its children.
+class KeyRecorder : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+};
+
 } // namespace
 
 class TestPhotoView : public QObject
@@ -152,6 +162,7 @@ private slots:
     void hoverSignals();
     void deleteKey_data();
     void deleteKey();
+    void otherKeysAlsoReachTheParent();
 
 private:
     QString photo(const QString &name) const { return pictures.filePath(name); }
@@ -792,6 +803,31 @@ void TestPhotoView::deleteKey()
     QCOMPARE(itemToolTips(*view), expected);
     for (int i = 0; i < 5; ++i)
         QVERIFY(QFileInfo::exists(photos.at(i)));
+}
+
+void TestPhotoView::otherKeysAlsoReachTheParent()
+{
+    KeyRecorder parent;
+    auto *view = new PhotoView(&parent);
+    view->setObjectName(QStringLiteral("PhotolistView"));
+    parent.resize(500, 400);
+    view->resize(500, 400);
+    for (int i = 0; i < 3; ++i)
+        view->addFile(photos.at(i));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    QSignalSpy pressed(view, &PhotoView::photoViewDeletePressed);
+
+    QTest::keyClick(view, Qt::Key_Right);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QCOMPARE(parent.keys, QList<int>({Qt::Key_Right}));
+
+    // Delete and Backspace stay with the list.
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QCOMPARE(pressed.count(), 2);
+    QCOMPARE(parent.keys, QList<int>({Qt::Key_Right}));
 }
 
 QTEST_MAIN(TestPhotoView)
