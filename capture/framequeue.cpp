@@ -57,16 +57,18 @@ void FrameQueue::flush()
     }
     pushGate->acquire();
     popGate->acquire();
-    // With both gates held no push or pop can reach the list; the lock only
-    // keeps count() readers off it.
-    QMutexLocker locker(&queueMutex);
-    const int queued = frames.size();
+    // With both gates held no push or pop can change the list, so the count
+    // stays as read. The lock is not held while a semaphore is awaited.
+    const int queued = count();
     freeSlots->release(queued);
     freeSlots->acquire(capacity);
     // Waits for a push that appended its frame but has not counted it yet.
     usedSlots->acquire(queued);
-    frames.clear();
-    locker.unlock();
+    {
+        // Only count() readers can reach the list now.
+        QMutexLocker locker(&queueMutex);
+        frames.clear();
+    }
     freeSlots->release(capacity);
     popGate->release();
     pushGate->release();
