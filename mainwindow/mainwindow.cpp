@@ -147,6 +147,9 @@ MainWindow::~MainWindow()
     delete previewSizeGroup;
     delete languageGroup;
 
+    // While full screen the live view is a window of its own, not one of ours.
+    if (!ui->frameLabel->parentWidget())
+        delete ui->frameLabel;
     ui.reset();
 
     releaseSnapshotLibrary();

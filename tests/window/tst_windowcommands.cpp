@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -446,6 +447,13 @@ void WindowCommandsTest::fullScreenRoundTrip()
     emit view->onMouseDoubleClickE();
     QVERIFY(view->parentWidget());
     QCOMPARE(row->indexOf(view), 0);
+
+    // A window that goes while its live view is full screen takes the view along.
+    const QPointer<FrameLabel> fullScreenView(view);
+    emit view->onMouseDoubleClickE();
+    QVERIFY(!view->parentWidget());
+    window.reset();
+    QVERIFY(fullScreenView.isNull());
 }
 
 void WindowCommandsTest::hoverPreview()
