@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -22,6 +23,8 @@ enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral
 // Used when a recording starts before any rate has been measured and the
 // camera names none.
 constexpr double defaultRecordingFps = 15.0;
+// Fewer samples than this say too little about the rate.
+constexpr int minimumRateSamples = 3;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
 // are brought to that. Returns false for a frame of any other format.
@@ -300,13 +303,14 @@ double ProcessingThread::recordingRate() const
 {
     // A writer refuses a rate of 0, so before the first complete block the
     // samples gathered so far, then the camera's nominal rate, then a default
-    // stand in for the measured rate.
+    // stand in for the measured rate. The median, because the first passes
+    // after a start often wait on the camera and would drag a mean far down.
     double rate = averageFps;
-    if (rate <= 0.0 && sampleCount > 0) {
-        int sum = 0;
-        for (int sample : fpsSamples)
-            sum += sample;
-        rate = static_cast<double>(sum) / sampleCount;
+    if (rate <= 0.0 && fpsSamples.size() >= minimumRateSamples) {
+        std::vector<int> samples(fpsSamples.cbegin(), fpsSamples.cend());
+        std::sort(samples.begin(), samples.end());
+        const std::size_t middle = samples.size() / 2;
+        rate = samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
     }
     if (rate <= 0.0)
         rate = nominalFps;

@@ -420,7 +420,13 @@ void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured_data()
     QTest::newRow("default") << QStringLiteral("plain") << 0.0 << QList<int>{0} << 15.0;
     QTest::newRow("nominal") << QStringLiteral("plain") << 24.0 << QList<int>{0} << 24.0;
     QTest::newRow("measured so far")
-        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100, 50} << 13.0;
+        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100, 50} << 10.0;
+    QTest::newRow("even count of samples")
+        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 50, 50, 100} << 15.0;
+    QTest::newRow("a wait on the camera at the start")
+        << QStringLiteral("plain") << 0.0 << QList<int>{0, 900, 700, 40, 40, 40} << 25.0;
+    QTest::newRow("too few samples for a measure")
+        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100} << 24.0;
     QTest::newRow("non-ASCII folder")
         << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 0.0 << QList<int>{0}
         << 15.0;
