@@ -96,8 +96,9 @@ void TestRecording::recordsFromAStandInCamera()
     const int firstFrame = frames.count();
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= firstFrame + 20, 20000);
     processing->stopVideoRecording();
-    // Pictures still on their way to this thread were written too.
-    QTest::qWait(50);
+    // The spy counts at the emission, which comes just before the write under
+    // the same lock as the stop: every frame counted by now was written, and
+    // at most one more pass may have emitted since.
     const int recordedFrames = frames.count() - firstFrame;
     shutDownEngine(controller);
 

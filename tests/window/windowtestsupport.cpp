@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTest>
 
 namespace {
 
@@ -164,6 +166,28 @@ QImage shownFrame(MainWindow *window)
 bool showsFrame(MainWindow *window)
 {
     return !shownFrame(window).isNull();
+}
+
+bool waitForNewFrames(MainWindow *window, int count, int timeoutMs)
+{
+    auto *view = window->findChild<QLabel *>(QStringLiteral("frameLabel"));
+    if (!view)
+        return false;
+    // Each shown frame is a new pixmap; sampling often enough sees every one
+    // at the camera's pace, and counting fewer only makes the wait longer.
+    qint64 lastKey = view->pixmap(Qt::ReturnByValue).cacheKey();
+    QElapsedTimer clock;
+    clock.start();
+    int seen = 0;
+    while (seen < count && clock.elapsed() < timeoutMs) {
+        QTest::qWait(5);
+        const qint64 key = view->pixmap(Qt::ReturnByValue).cacheKey();
+        if (key != lastKey) {
+            lastKey = key;
+            ++seen;
+        }
+    }
+    return seen >= count;
 }
 
 ModalCloser::ModalCloser()

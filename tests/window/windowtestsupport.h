@@ -46,6 +46,8 @@ QAction *action(MainWindow *window, const char *name);
 
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
+// Waits until the live view has shown `count` frames after the current one.
+bool waitForNewFrames(MainWindow *window, int count, int timeoutMs);
 
 // Closes every modal dialog that comes up while it lives and keeps the titles
 // and texts of the message boxes among them.
