@@ -108,7 +108,9 @@ bool PhotoView::loadList()
 {
     QDir().mkpath(listFolder());
     QFile file(listFileName());
-    file.open(QIODevice::ReadOnly);
+    // A missing list (the first run) is an empty one.
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
     QDataStream in(&file);
 
     qint32 count = 0;
