@@ -6,6 +6,7 @@
 #include "controller.h"
 #include "globelsettings.h"
 #include "maglineedit.h"
+#include "mytimer.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 
@@ -346,6 +347,7 @@ void MainWindow::connectSignals()
     connect(ui->menuPreview_Size, &QMenu::triggered, this, &MainWindow::doPreviewSize);
     connect(ui->menuLanguage, &QMenu::triggered, this, &MainWindow::doLang);
     connect(ui->frameLabel, &FrameLabel::onMouseDoubleClickE, this, &MainWindow::doFrameDbClik);
+    connect(ui->actionTimer, &QAction::triggered, this, &MainWindow::doTimer);
     connect(ui->actionPhotos_Directory, &QAction::triggered, this, &MainWindow::doSelPhotoDir);
     connect(ui->actionVideos_Directory, &QAction::triggered, this, &MainWindow::doSelVideoDir);
     connect(ui->PhotolistView, &PhotoView::mouseInItem, this, &MainWindow::doMouseInItem);
@@ -525,6 +527,16 @@ void MainWindow::ShowCrossing()
     GlobelSettings::instance()->showCrossing = on;
     ui->frameLabel->showCrossing = on;
     ui->frameLabel->update();
+}
+
+void MainWindow::doTimer()
+{
+    // A fresh dialog each time; it deletes itself when closed.
+    auto *timer = new MyTimer(this);
+    connect(timer, &MyTimer::doCapture, this, &MainWindow::doCapturePhoto, Qt::DirectConnection);
+    connect(timer, &MyTimer::doRecord, this, &MainWindow::doCaptureVideo, Qt::DirectConnection);
+    timer->setModal(true);
+    timer->show();
 }
 
 void MainWindow::doFullScreen(bool on)

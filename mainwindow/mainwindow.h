@@ -38,6 +38,7 @@ signals:
     void doCapture();
 
 private slots:
+    void doTimer();
     void updateFrame(const QImage &frame);
     void about();
     void doCapturePhoto();

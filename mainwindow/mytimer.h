@@ -1,0 +1,52 @@
+#ifndef MYTIMER_H
+#define MYTIMER_H
+
+#include <QDialog>
+
+class QCloseEvent;
+class QTimer;
+class Ui_MyTimer;
+
+// The timed-capture dialog: from a start time on, asks for a photo or a
+// recording of a fixed length every interval seconds until the total is taken.
+// It captures nothing itself; the main window answers its signals.
+class MyTimer : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit MyTimer(QWidget *parent = nullptr);
+    ~MyTimer() override;
+
+signals:
+    void doCapture();
+    void doRecord(bool on);
+
+private slots:
+    void Start();
+    void Stop();
+    void timeoutslot();
+    void setPhotoRadio(bool photo);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    class SlotScope;
+
+    void takeFirstShot();
+    void takeNextShot();
+    bool recordFor(int seconds);
+    void waitMs(int milliseconds);
+    void finishSeries();
+
+    Ui_MyTimer *ui = nullptr;
+    QTimer *pollTimer = nullptr;
+    int shotsLeft = 0;
+    int runningSlots = 0; // slots on the call stack, nested waits included
+    int seriesNumber = 0; // changes whenever a series ends or is stopped
+    bool inRecordingWait = false;
+    bool closing = false;
+};
+
+#endif // MYTIMER_H

@@ -1,0 +1,396 @@
+#include "windowtestsupport.h"
+
+#include "globelsettings.h"
+#include "mainwindow.h"
+#include "mytimer.h"
+#include "photoview.h"
+
+#include <QAction>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowTest;
+
+namespace {
+
+QTimer *pollTimer(MyTimer *dialog)
+{
+    return dialog->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Every value the display showed when it was painted, without repeats.
+class PaintedValues : public QObject
+{
+public:
+    explicit PaintedValues(QLCDNumber *lcd) { lcd->installEventFilter(this); }
+    QList<int> values;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            const int value = static_cast<QLCDNumber *>(watched)->intValue();
+            if (values.isEmpty() || values.last() != value)
+                values.append(value);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+class TimedCaptureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form();
+    void photoOrVideo();
+    void startNeedsALaterTime_data();
+    void startNeedsALaterTime();
+    void photoSeries();
+    void videoSeries();
+    void stopDuringARecording();
+    void closeDuringARecording();
+
+private:
+    MyTimer *openDialog();
+    void buildWindow();
+    void startSeries(MyTimer *dialog, bool video, int interval, int total, int videoTime = 1);
+    template<typename T>
+    T *field(MyTimer *dialog, const char *name)
+    {
+        return dialog->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QWidget> owner; // parent of dialogs tried without a window
+};
+
+void TimedCaptureTest::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+}
+
+void TimedCaptureTest::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
+    resetSettings(scratch->path());
+    QDir::setCurrent(scratch->path());
+    owner = std::make_unique<QWidget>();
+    owner->show();
+}
+
+void TimedCaptureTest::cleanup()
+{
+    window.reset();
+    owner.reset();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    scratch.reset();
+}
+
+MyTimer *TimedCaptureTest::openDialog()
+{
+    auto *dialog = new MyTimer(owner.get());
+    dialog->show();
+    return dialog;
+}
+
+void TimedCaptureTest::buildWindow()
+{
+    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")),
+                   {StandInCamera{true, true, {320, 240}, QStringLiteral("smpte"), QString()}});
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+void TimedCaptureTest::startSeries(MyTimer *dialog, bool video, int interval, int total,
+                                   int videoTime)
+{
+    field<QRadioButton>(dialog, video ? "radioVideo" : "radioPhoto")->setChecked(true);
+    field<QSpinBox>(dialog, "spinInterval")->setValue(interval);
+    field<QSpinBox>(dialog, "spinTotalNumber")->setValue(total);
+    field<QSpinBox>(dialog, "spinVideoTime")->setValue(videoTime);
+    field<QDateTimeEdit>(dialog, "dateTimeEdit")
+        ->setDateTime(QDateTime::currentDateTime().addSecs(2));
+    QTest::mouseClick(field<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+}
+
+void TimedCaptureTest::form()
+{
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
+    QCOMPARE(dialog->objectName(), QStringLiteral("MyTimer"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Timer"));
+    QCOMPARE(dialog->size(), QSize(282, 310));
+    QCOMPARE(dialog->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(dialog->font().pointSize(), 9);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->parentWidget(), owner.get());
+    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(dialog->windowFlags()
+              & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                 | Qt::WindowContextHelpButtonHint)));
+    QVERIFY(!dialog->testAttribute(Qt::WA_DeleteOnClose));
+
+    const QList<QPair<const char *, const char *>> texts = {
+        {"radioPhoto", "Photo"},         {"radioVideo", "Video"},
+        {"label", "StartTime"},          {"label_3", "Interval(sec):"},
+        {"label_2", "Video time(sec):"}, {"label_6", "Total Number:"},
+        {"label_8", "Captured Number:"}, {"startButton", "Start"},
+        {"cancelButton", "Stop"},
+    };
+    for (const auto &text : texts) {
+        QWidget *widget = field<QWidget>(dialog.get(), text.first);
+        QVERIFY2(widget, text.first);
+        QCOMPARE(widget->property("text").toString(), QString::fromLatin1(text.second));
+    }
+    QVERIFY(field<QVBoxLayout>(dialog.get(), "verticalLayout"));
+    for (const char *name :
+         {"horizontalLayout_11", "horizontalLayout", "horizontalLayout_4", "horizontalLayout_2",
+          "horizontalLayout_5", "horizontalLayout_3", "horizontalLayout_7", "horizontalLayout_8",
+          "horizontalLayout_9", "horizontalLayout_6"})
+        QVERIFY2(field<QHBoxLayout>(dialog.get(), name), name);
+
+    QVERIFY(field<QRadioButton>(dialog.get(), "radioPhoto")->isChecked());
+    QVERIFY(!field<QRadioButton>(dialog.get(), "radioVideo")->isChecked());
+
+    auto *start = field<QDateTimeEdit>(dialog.get(), "dateTimeEdit");
+    QCOMPARE(start->displayFormat(), QStringLiteral("yyyy/MM/dd hh:mm:ss"));
+    QVERIFY(start->calendarPopup());
+    QCOMPARE(start->font().pointSize(), 9);
+    QVERIFY(start->dateTime() >= before);
+    QVERIFY(start->dateTime() <= QDateTime::currentDateTime().addSecs(1));
+
+    for (const char *name : {"spinInterval", "spinVideoTime", "spinTotalNumber"}) {
+        auto *box = field<QSpinBox>(dialog.get(), name);
+        QCOMPARE(box->value(), 10);
+        QCOMPARE(box->minimum(), 0);
+        QCOMPARE(box->maximum(), 99);
+    }
+    QVERIFY(!field<QSpinBox>(dialog.get(), "spinVideoTime")->isEnabled());
+    QVERIFY(field<QSpinBox>(dialog.get(), "spinInterval")->isEnabled());
+
+    auto *lcd = field<QLCDNumber>(dialog.get(), "lcdNumber");
+    QVERIFY(!lcd->isEnabled());
+    QCOMPARE(lcd->digitCount(), 5);
+    QCOMPARE(lcd->intValue(), 0);
+    QCOMPARE(lcd->font().pointSize(), 8);
+    QVERIFY(lcd->font().bold());
+    QCOMPARE(lcd->frameShape(), QFrame::Box);
+    QCOMPARE(lcd->frameShadow(), QFrame::Plain);
+    QVERIFY(!lcd->smallDecimalPoint());
+    QCOMPARE(lcd->segmentStyle(), QLCDNumber::Flat);
+
+    for (const char *name : {"startButton", "cancelButton"}) {
+        auto *button = field<QPushButton>(dialog.get(), name);
+        QCOMPARE(button->minimumSize(), QSize(88, 38));
+        QCOMPARE(button->maximumSize(), QSize(88, 38));
+        QCOMPARE(button->font().pointSize(), 10);
+        QVERIFY(button->isEnabled());
+    }
+    auto *startButton = field<QPushButton>(dialog.get(), "startButton");
+    QVERIFY(startButton->isCheckable());
+    QVERIFY(!startButton->isChecked());
+    QVERIFY(!startButton->autoDefault());
+    QVERIFY(!startButton->isDefault());
+    QVERIFY(!startButton->isFlat());
+    QVERIFY(!pollTimer(dialog.get())->isActive());
+}
+
+void TimedCaptureTest::photoOrVideo()
+{
+    std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
+    dialog->show();
+    auto *videoTime = field<QSpinBox>(dialog.get(), "spinVideoTime");
+    field<QRadioButton>(dialog.get(), "radioVideo")->click();
+    QVERIFY(videoTime->isEnabled());
+    field<QRadioButton>(dialog.get(), "radioPhoto")->click();
+    QVERIFY(!videoTime->isEnabled());
+}
+
+void TimedCaptureTest::startNeedsALaterTime_data()
+{
+    QTest::addColumn<int>("secondsAhead");
+    QTest::newRow("now") << 0;
+    QTest::newRow("past") << -3600;
+}
+
+void TimedCaptureTest::startNeedsALaterTime()
+{
+    QFETCH(int, secondsAhead);
+    std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
+    dialog->show();
+    QSignalSpy captures(dialog.get(), &MyTimer::doCapture);
+    field<QDateTimeEdit>(dialog.get(), "dateTimeEdit")
+        ->setDateTime(QDateTime::currentDateTime().addSecs(secondsAhead));
+    {
+        ModalCloser closer;
+        QTest::mousePress(field<QPushButton>(dialog.get(), "startButton"), Qt::LeftButton);
+        QCOMPARE(closer.titles, QStringList{QStringLiteral("Warning")});
+        QCOMPARE(closer.texts, QStringList{QStringLiteral(
+                                   "The start time must be later than the current system time!")});
+    }
+    QTest::mouseRelease(field<QPushButton>(dialog.get(), "startButton"), Qt::LeftButton);
+    QVERIFY(!pollTimer(dialog.get())->isActive());
+    for (const char *name : {"startButton", "dateTimeEdit", "spinInterval", "spinTotalNumber",
+                             "radioPhoto", "radioVideo"})
+        QVERIFY2(field<QWidget>(dialog.get(), name)->isEnabled(), name);
+    QTest::qWait(300);
+    QCOMPARE(captures.count(), 0);
+}
+
+void TimedCaptureTest::photoSeries()
+{
+    buildWindow();
+    action(window.get(), "actionTimer")->trigger();
+    const QList<MyTimer *> dialogs = window->findChildren<MyTimer *>();
+    QCOMPARE(dialogs.size(), 1);
+    QPointer<MyTimer> dialog = dialogs.first();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+
+    QSignalSpy captures(dialog.data(), &MyTimer::doCapture);
+    PaintedValues painted(field<QLCDNumber>(dialog, "lcdNumber"));
+    startSeries(dialog, false, 1, 3);
+    QVERIFY(!field<QPushButton>(dialog, "startButton")->isEnabled());
+    QVERIFY(field<QPushButton>(dialog, "cancelButton")->isEnabled());
+    for (const char *name :
+         {"dateTimeEdit", "spinInterval", "spinTotalNumber", "radioPhoto", "radioVideo"})
+        QVERIFY2(!field<QWidget>(dialog, name)->isEnabled(), name);
+
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 15000);
+    QCOMPARE(captures.count(), 3);
+    QCOMPARE(painted.values.mid(painted.values.indexOf(1)), QList<int>({1, 2, 3}));
+    const QStringList photos
+        = QDir(GlobelSettings::instance()->photoDirectory).entryList(QDir::Files);
+    QCOMPARE(photos.size(), 3);
+    QCOMPARE(window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 3);
+
+    // The command makes a new dialog each time.
+    action(window.get(), "actionTimer")->trigger();
+    QCOMPARE(window->findChildren<MyTimer *>().size(), 1);
+}
+
+void TimedCaptureTest::videoSeries()
+{
+    buildWindow();
+    action(window.get(), "actionTimer")->trigger();
+    QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
+    QVERIFY(dialog);
+    QList<bool> records;
+    QList<int> shown;
+    auto *lcd = field<QLCDNumber>(dialog, "lcdNumber");
+    connect(dialog.data(), &MyTimer::doRecord, this, [&](bool on) {
+        records.append(on);
+        if (on)
+            shown.append(lcd->intValue());
+    });
+    startSeries(dialog, true, 1, 2, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 20000);
+    QCOMPARE(records, QList<bool>({true, false, true, false}));
+    QCOMPARE(shown, QList<int>({1, 2}));
+
+    auto *videos = window->findChild<PhotoView *>(QStringLiteral("VideolistView"));
+    QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), 2, 5000);
+    for (const auto &entry : videos->entries)
+        QVERIFY(entry->filePath().endsWith(QStringLiteral(".avi")));
+    QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory)
+                 .entryList({QStringLiteral("*.avi")}, QDir::Files)
+                 .size(),
+             2);
+}
+
+void TimedCaptureTest::stopDuringARecording()
+{
+    QPointer<MyTimer> dialog = openDialog();
+    auto *lcd = field<QLCDNumber>(dialog, "lcdNumber");
+    auto *startButton = field<QPushButton>(dialog, "startButton");
+    QList<bool> records;
+    QList<bool> recordsAtStop;
+    bool idleAtStop = false;
+    connect(dialog.data(), &MyTimer::doRecord, this, [&](bool on) {
+        records.append(on);
+        if (on && records.size() == 1)
+            QTimer::singleShot(300, this, [&] {
+                QTest::mouseClick(field<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+                // Stopped at once and back to Idle while the recording wait still runs.
+                recordsAtStop = records;
+                idleAtStop = !pollTimer(dialog)->isActive() && startButton->isEnabled()
+                             && !startButton->isChecked()
+                             && field<QSpinBox>(dialog, "spinVideoTime")->isEnabled()
+                             && lcd->isEnabled() && lcd->digitCount() == 6 && lcd->intValue() == 0;
+            });
+    });
+    startSeries(dialog, true, 1, 3, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!recordsAtStop.isEmpty(), 10000);
+    QCOMPARE(recordsAtStop, QList<bool>({true, false}));
+    QVERIFY(idleAtStop);
+
+    // The wait's own stop follows; nothing more is recorded.
+    QTest::qWait(4000);
+    QCOMPARE(records, QList<bool>({true, false, false}));
+    QVERIFY(dialog);
+
+    // A new series starts normally; a total of one closes the dialog after it.
+    QSignalSpy captures(dialog.data(), &MyTimer::doCapture);
+    startSeries(dialog, false, 1, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+    QCOMPARE(captures.count(), 1);
+    QCOMPARE(records.size(), 3);
+}
+
+void TimedCaptureTest::closeDuringARecording()
+{
+    QPointer<MyTimer> dialog = openDialog();
+    QList<bool> records;
+    bool aliveAfterClose = false;
+    bool orphanAfterClose = false;
+    connect(dialog.data(), &MyTimer::doRecord, this, [&](bool on) {
+        records.append(on);
+        if (on)
+            QTimer::singleShot(300, this, [&] {
+                dialog->close();
+                // Not deleted while its recording wait still runs.
+                QTest::qWait(200);
+                aliveAfterClose = !dialog.isNull();
+                orphanAfterClose = aliveAfterClose && !dialog->parent();
+            });
+    });
+    startSeries(dialog, true, 1, 3, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+    QVERIFY(aliveAfterClose);
+    QVERIFY(orphanAfterClose);
+    // The recording ran to its end; the series ended with the dialog.
+    QCOMPARE(records, QList<bool>({true, false}));
+    QTest::qWait(1500);
+    QCOMPARE(records, QList<bool>({true, false}));
+    QVERIFY(owner->findChildren<MyTimer *>().isEmpty());
+}
+
+QTEST_MAIN(TimedCaptureTest)
+#include "tst_timedcapture.moc"
