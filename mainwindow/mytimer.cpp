@@ -82,7 +82,8 @@ void MyTimer::Start()
 void MyTimer::Stop()
 {
     pollTimer->stop();
-    if (ui->radioVideo->isChecked() && shotsLeft != 0)
+    // The recording of a series of one is stopped too, though no shots are left.
+    if (ui->radioVideo->isChecked() && (shotsLeft != 0 || inRecordingWait))
         emit doRecord(false);
     shotsLeft = 0;
     ++seriesNumber;

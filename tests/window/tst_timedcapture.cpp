@@ -67,7 +67,9 @@ private slots:
     void startNeedsALaterTime_data();
     void startNeedsALaterTime();
     void photoSeries();
+    void videoSeries_data();
     void videoSeries();
+    void stopDuringARecording_data();
     void stopDuringARecording();
     void closeDuringARecording();
 
@@ -296,8 +298,19 @@ void TimedCaptureTest::photoSeries()
     QCOMPARE(window->findChildren<MyTimer *>().size(), 1);
 }
 
+void TimedCaptureTest::videoSeries_data()
+{
+    QTest::addColumn<int>("videoTime");
+    QTest::addColumn<int>("total");
+    QTest::newRow("two of 1 s") << 1 << 2;
+    // Even a recording of no length is stopped and listed.
+    QTest::newRow("one of 0 s") << 0 << 1;
+}
+
 void TimedCaptureTest::videoSeries()
 {
+    QFETCH(int, videoTime);
+    QFETCH(int, total);
     buildWindow();
     action(window.get(), "actionTimer")->trigger();
     QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
@@ -310,23 +323,37 @@ void TimedCaptureTest::videoSeries()
         if (on)
             shown.append(lcd->intValue());
     });
-    startSeries(dialog, true, 1, 2, 1);
+    startSeries(dialog, true, 1, total, videoTime);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 20000);
-    QCOMPARE(records, QList<bool>({true, false, true, false}));
-    QCOMPARE(shown, QList<int>({1, 2}));
+    QList<bool> expectedRecords;
+    QList<int> expectedShown;
+    for (int shot = 1; shot <= total; ++shot) {
+        expectedRecords << true << false;
+        expectedShown << shot;
+    }
+    QCOMPARE(records, expectedRecords);
+    QCOMPARE(shown, expectedShown);
 
     auto *videos = window->findChild<PhotoView *>(QStringLiteral("VideolistView"));
-    QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), total, 5000);
     for (const auto &entry : videos->entries)
         QVERIFY(entry->filePath().endsWith(QStringLiteral(".avi")));
     QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory)
                  .entryList({QStringLiteral("*.avi")}, QDir::Files)
                  .size(),
-             2);
+             total);
+}
+
+void TimedCaptureTest::stopDuringARecording_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::newRow("shots left") << 3;
+    QTest::newRow("series of one") << 1;
 }
 
 void TimedCaptureTest::stopDuringARecording()
 {
+    QFETCH(int, total);
     QPointer<MyTimer> dialog = openDialog();
     auto *lcd = field<QLCDNumber>(dialog, "lcdNumber");
     auto *startButton = field<QPushButton>(dialog, "startButton");
@@ -346,13 +373,14 @@ void TimedCaptureTest::stopDuringARecording()
                              && lcd->isEnabled() && lcd->digitCount() == 6 && lcd->intValue() == 0;
             });
     });
-    startSeries(dialog, true, 1, 3, 2);
+    startSeries(dialog, true, 1, total, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!recordsAtStop.isEmpty(), 10000);
     QCOMPARE(recordsAtStop, QList<bool>({true, false}));
     QVERIFY(idleAtStop);
 
     // The wait's own stop follows; nothing more is recorded.
-    QTest::qWait(4000);
+    QTRY_COMPARE_WITH_TIMEOUT(records, QList<bool>({true, false, false}), 5000);
+    QTest::qWait(1500);
     QCOMPARE(records, QList<bool>({true, false, false}));
     QVERIFY(dialog);
 
