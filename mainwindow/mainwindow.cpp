@@ -78,9 +78,23 @@ void releaseSnapshotLibrary()
     }
 }
 
-QString captureStamp()
+// The folder and the capture's base name: the current time to the
+// millisecond, or the next millisecond that names no file yet, so that two
+// captures within one millisecond never overwrite each other.
+QString captureBaseName(const QString &folder, const QStringList &suffixes)
 {
-    return QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmmsszzz"));
+    QDateTime stamp = QDateTime::currentDateTime();
+    for (;;) {
+        const QString base
+            = folder + QLatin1Char('/') + stamp.toString(QStringLiteral("yyMMddhhmmsszzz"));
+        const bool taken
+            = std::any_of(suffixes.cbegin(), suffixes.cend(), [&base](const QString &suffix) {
+                  return QFileInfo::exists(base + suffix);
+              });
+        if (!taken)
+            return base;
+        stamp = stamp.addMSecs(1);
+    }
 }
 
 // A JPEG keeps at most 65535 dots per centimetre; a larger value would wrap
@@ -408,8 +422,9 @@ void MainWindow::doCapturePhoto()
     if (!hasShownFrame())
         return;
 
-    const QString fileName = GlobelSettings::instance()->getPhotoDirectory() + QLatin1Char('/')
-                             + captureStamp() + QStringLiteral(".jpg");
+    const QString fileName
+        = captureBaseName(GlobelSettings::instance()->getPhotoDirectory(), {QStringLiteral(".jpg")})
+          + QStringLiteral(".jpg");
     qDebug() << fileName;
 
     QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
@@ -435,8 +450,8 @@ void MainWindow::doCaptureVideo(bool on)
         return;
 
     if (on) {
-        const QString baseName
-            = GlobelSettings::instance()->getVideoDirectory() + QLatin1Char('/') + captureStamp();
+        const QString baseName = captureBaseName(GlobelSettings::instance()->getVideoDirectory(),
+                                                 {QStringLiteral(".jpg"), QStringLiteral(".avi")});
         const QString still = baseName + QStringLiteral(".jpg");
         ui->frameLabel->pixmap(Qt::ReturnByValue).save(still);
         // A recording that could not be opened leaves no still behind and

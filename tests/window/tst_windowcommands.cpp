@@ -9,10 +9,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -74,6 +76,8 @@ private slots:
 
     void photoCarriesTheMagnification_data();
     void photoCarriesTheMagnification();
+    void capturesNeverOverwrite_data();
+    void capturesNeverOverwrite();
     void commandsNeedAPicture();
     void videoRecording();
     void videoThatCannotBeWritten();
@@ -206,6 +210,60 @@ void WindowCommandsTest::commandsNeedAPicture()
     QVERIFY(QDir(GlobelSettings::instance()->videoDirectory).isEmpty());
     QCOMPARE(list("PhotolistView")->entries.size(), 0);
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(640, 480));
+}
+
+void WindowCommandsTest::capturesNeverOverwrite_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("video") << true;
+}
+
+void WindowCommandsTest::capturesNeverOverwrite()
+{
+    QFETCH(bool, video);
+    buildWindow();
+    waitForFrames();
+    const QString folder = video ? GlobelSettings::instance()->videoDirectory
+                                 : GlobelSettings::instance()->photoDirectory;
+
+    // Files already named for every millisecond of the next seconds, as a
+    // burst of captures would leave them: the capture must take a free name.
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList taken;
+    for (int ms = 0; ms < 3000; ++ms) {
+        const QString base = folder + QLatin1Char('/')
+                             + now.addMSecs(ms).toString(QStringLiteral("yyMMddhhmmsszzz"));
+        // A video needs both its still and its AVI name free.
+        const QString name
+            = base + (video && ms % 2 ? QStringLiteral(".avi") : QStringLiteral(".jpg"));
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("earlier capture");
+        taken.append(name);
+    }
+
+    if (video) {
+        QAction *videoAction = action(window.get(), "actionVideo");
+        videoAction->setChecked(true);
+        QVERIFY(waitForNewFrames(window.get(), 3, 30000));
+        videoAction->setChecked(false);
+        QTRY_COMPARE_WITH_TIMEOUT(list("VideolistView")->entries.size(), 1, 5000);
+    } else {
+        action(window.get(), "actionPhoto")->trigger();
+        QCOMPARE(list("PhotolistView")->entries.size(), 1);
+    }
+
+    for (const QString &name : qAsConst(taken)) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("earlier capture"));
+    }
+    const PhotoView *listed = list(video ? "VideolistView" : "PhotolistView");
+    const QString captured = listed->entries.first()->filePath();
+    QVERIFY(!taken.contains(captured));
+    QVERIFY(QFileInfo(captured).size() > 0);
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), taken.size() + (video ? 2 : 1));
 }
 
 void WindowCommandsTest::videoRecording()
