@@ -656,8 +656,14 @@ void MainWindow::doMouseOutItem()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     GlobelSettings::instance()->saveSettings();
-    if (ui->actionVideo->isChecked() && hasShownFrame() && iconTimer->isActive() && controller)
+    // A recording the timed capture started runs without the Video entry
+    // checked; it is ended here all the same.
+    if (hasShownFrame() && iconTimer->isActive() && controller) {
         controller->processingThread->stopVideoRecording();
+        // The stop's report is queued; the event loop may end before it
+        // would arrive, and the video would then be missing from the list.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
     event->accept();
     QApplication::closeAllWindows();
 }

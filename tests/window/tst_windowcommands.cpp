@@ -94,6 +94,7 @@ private slots:
     void hoverPreview();
     void aboutBox();
     void folderChoosers();
+    void closeSavesSettingsAndEndsTheRecording_data();
     void closeSavesSettingsAndEndsTheRecording();
     void closeClosesTheOtherWindows();
     void manualBesideTheProgram();
@@ -589,14 +590,28 @@ void WindowCommandsTest::folderChoosers()
     QCOMPARE(QDir(settings->videoDirectory).canonicalPath(), QDir(chosen).canonicalPath());
 }
 
+void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording_data()
+{
+    QTest::addColumn<bool>("byTimer");
+    QTest::newRow("Video command") << false;
+    QTest::newRow("timed capture") << true;
+}
+
 void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
 {
+    QFETCH(bool, byTimer);
     buildWindow();
     waitForFrames();
     GlobelSettings::instance()->showCrossing = false;
-    action(window.get(), "actionVideo")->setChecked(true);
-    QTest::qWait(1000);
+    // The timed capture starts its recordings through the slot itself, so
+    // the Video entry stays unchecked.
+    if (byTimer)
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "doCaptureVideo", Q_ARG(bool, true)));
+    else
+        action(window.get(), "actionVideo")->setChecked(true);
+    QVERIFY(waitForNewFrames(window.get(), 10, 30000));
     window->close();
+    QCOMPARE(list("VideolistView")->entries.size(), 1);
     window.reset();
 
     const QStringList videos = QDir(GlobelSettings::instance()->videoDirectory)
