@@ -1,6 +1,6 @@
 #include "camerafinder.h"
 
-#include "devices/videodevicelayer.h"
+#include "videodevicelayer.h"
 
 #include <cstring>
 

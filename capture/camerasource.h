@@ -1,7 +1,7 @@
 #ifndef CAMERASOURCE_H
 #define CAMERASOURCE_H
 
-#include "devices/videodevice.h"
+#include "videodevice.h"
 
 #include <opencv2/videoio.hpp>
 

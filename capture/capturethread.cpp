@@ -1,8 +1,8 @@
 #include "capturethread.h"
 
 #include "camerasource.h"
-#include "devices/videodevicelayer.h"
 #include "framequeue.h"
+#include "videodevicelayer.h"
 
 #include <QDebug>
 #include <QMutexLocker>

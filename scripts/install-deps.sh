@@ -10,7 +10,7 @@ packages=(
     libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-videoio-dev
     libphonon4qt5-dev phonon4qt5-backend-gstreamer
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
-    libgtest-dev libbenchmark-dev
+    libbenchmark-dev
     xvfb xauth
     clang-format
 )

@@ -1,5 +1,5 @@
 #include "camerafinder.h"
-#include "devices/videodevicelayer.h"
+#include "videodevicelayer.h"
 
 #include <QDir>
 #include <QFile>
