@@ -1,0 +1,3 @@
+#include "measuretool.h"
+
+MeasureTool::~MeasureTool() = default;
