@@ -34,12 +34,10 @@ LayerState &state()
     return layerState;
 }
 
-const char deviceTableVariable[] = "CAMDESK_DEVICE_TABLE";
-
 // Called with the state's mutex held.
 DeviceSet readDevices(const LayerState &layer)
 {
-    const QString table = qEnvironmentVariable(deviceTableVariable);
+    const QString table = qEnvironmentVariable(VideoDeviceLayer::DeviceTableVariable);
     if (!table.isEmpty()) {
         const DeviceTableReader reader(table);
         return {reader.devices(VideoDeviceLayer::Category::VideoInput),

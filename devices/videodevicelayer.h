@@ -16,6 +16,9 @@
 class VideoDeviceLayer
 {
 public:
+    // The environment variable that names a device table in place of the system's devices.
+    static constexpr char DeviceTableVariable[] = "CAMDESK_DEVICE_TABLE";
+
     enum class Category {
         VideoInput, // video-capture nodes
         Receiver // DVB receiver devices (the second category the button library searches)

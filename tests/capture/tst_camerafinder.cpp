@@ -1,11 +1,9 @@
 #include "camerafinder.h"
+#include "testsupport.h"
 #include "videodevicelayer.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,8 +11,6 @@
 #include <cstring>
 
 namespace {
-
-const char tableVariable[] = "CAMDESK_DEVICE_TABLE";
 
 // A device-table entry; a null text is one that cannot be read.
 QJsonObject device(const QString &path, const QString &friendlyName,
@@ -36,39 +32,14 @@ QString usbPath(const char *ids, int node)
     return QStringLiteral("\\\\?\\usb#%1#6&2a3b#video%2").arg(QLatin1String(ids)).arg(node);
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    file.write(content);
-}
-
-void makeLink(const QString &target, const QString &link)
-{
-    QDir().mkpath(QFileInfo(link).path());
-    QVERIFY2(QFile::link(QDir(QFileInfo(link).path()).relativeFilePath(target), link),
-             qPrintable(link));
-}
-
-// One V4L2 node of a USB device in a fixture tree shaped like /sys.
-void addVideoNode(const QString &root, const QString &usbName, const QByteArray &vendor,
+// One V4L2 node of a USB camera in a fixture tree shaped like /sys.
+void addVideoNode(SysfsTree &sys, const QString &usbName, const QByteArray &vendor,
                   const QByteArray &product, const QString &node, const QByteArray &cardName,
                   int index, bool readable = true)
 {
-    const QString usb = root + QStringLiteral("/devices/pci0000:00/usb1/") + usbName;
-    writeFile(usb + QStringLiteral("/idVendor"), vendor + '\n');
-    writeFile(usb + QStringLiteral("/idProduct"), product + '\n');
-    writeFile(usb + QStringLiteral("/product"), "USB camera\n");
-    const QString interface = usb + QLatin1Char('/') + usbName + QStringLiteral(":1.0");
-    const QString folder = interface + QStringLiteral("/video4linux/") + node;
-    QDir().mkpath(folder);
-    if (readable)
-        writeFile(folder + QStringLiteral("/uevent"), "MAJOR=81\n");
-    writeFile(folder + QStringLiteral("/name"), cardName + '\n');
-    writeFile(folder + QStringLiteral("/index"), QByteArray::number(index) + '\n');
-    makeLink(interface, folder + QStringLiteral("/device"));
-    makeLink(folder, root + QStringLiteral("/class/video4linux/") + node);
+    const QString usb = sys.usbDevice(usbName, vendor, product, "USB camera");
+    sys.videoNode(usb + QLatin1Char('/') + usbName + QStringLiteral(":1.0"), node, cardName, index,
+                  readable);
 }
 
 } // namespace
@@ -96,12 +67,12 @@ private:
 void TestCameraFinder::init()
 {
     QVERIFY(folder.isValid());
-    qunsetenv(tableVariable);
+    DeviceTable::clear();
 }
 
 void TestCameraFinder::cleanup()
 {
-    qunsetenv(tableVariable);
+    DeviceTable::clear();
     VideoDeviceLayer::setSysfsRoot(QString());
     VideoDeviceLayer::setDevRoot(QString());
     QCOMPARE(VideoDeviceLayer::setUpCount(), 0);
@@ -109,9 +80,7 @@ void TestCameraFinder::cleanup()
 
 void TestCameraFinder::writeTable(const QJsonArray &devices)
 {
-    const QString table = folder.filePath(QStringLiteral("devices.json"));
-    writeFile(table, QJsonDocument(QJsonObject{{QStringLiteral("devices"), devices}}).toJson());
-    qputenv(tableVariable, QFile::encodeName(table));
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), devices);
 }
 
 void TestCameraFinder::searchesTheDeviceTable_data()
@@ -211,13 +180,14 @@ void TestCameraFinder::bufferTextEndsThePass()
 void TestCameraFinder::searchesSysfs()
 {
     const QString sys = folder.filePath(QStringLiteral("sys"));
-    addVideoNode(sys, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video0"),
+    SysfsTree tree(sys);
+    addVideoNode(tree, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video0"),
                  "UVC Camera (046d:0825)", 0);
-    addVideoNode(sys, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video1"),
+    addVideoNode(tree, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video1"),
                  "UVC Camera (046d:0825)", 1);
-    addVideoNode(sys, QStringLiteral("1-2"), "1871", "7670", QStringLiteral("video2"), "broken", 0,
+    addVideoNode(tree, QStringLiteral("1-2"), "1871", "7670", QStringLiteral("video2"), "broken", 0,
                  false);
-    addVideoNode(sys, QStringLiteral("1-3"), "1871", "7670", QStringLiteral("video3"),
+    addVideoNode(tree, QStringLiteral("1-3"), "1871", "7670", QStringLiteral("video3"),
                  "em28xx #0 video", 0);
     VideoDeviceLayer::setSysfsRoot(sys);
     VideoDeviceLayer::setDevRoot(folder.filePath(QStringLiteral("dev")));

@@ -1,8 +1,8 @@
 #include "camerasource.h"
+#include "capturesources.h"
 #include "capturethread.h"
 #include "framequeue.h"
-#include "messagelog.h"
-#include "standincameras.h"
+#include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -10,7 +10,7 @@
 
 #include <memory>
 
-using namespace StandInCameras;
+using namespace CaptureSources;
 
 namespace {
 
@@ -71,13 +71,13 @@ void TestCaptureThread::cleanup()
     stop();
     thread.reset();
     queue.reset();
-    clearTable();
+    DeviceTable::clear();
 }
 
 std::unique_ptr<CaptureThread> TestCaptureThread::makeThread(const QJsonObject &device, int width,
                                                              int height)
 {
-    useTable(folder.path(), {device});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {device});
     // Room enough that the test, as consumer, never holds the loop up.
     queue = std::make_unique<FrameQueue>(1000);
     return std::make_unique<CaptureThread>(queue.get(), 0, width, height);
@@ -128,7 +128,7 @@ void TestCaptureThread::opensAtTheAskedSize()
 
 void TestCaptureThread::withoutACameraDoesNothing()
 {
-    useTable(folder.path(), {sizedPipeline()});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {sizedPipeline()});
     queue = std::make_unique<FrameQueue>(1);
     thread = std::make_unique<CaptureThread>(queue.get(), 3, 320, 240);
     QVERIFY(!thread->hasCamera());

@@ -1,7 +1,7 @@
+#include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
-#include "messagelog.h"
-#include "standincameras.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,7 +9,7 @@
 
 #include <memory>
 
-using namespace StandInCameras;
+using namespace CaptureSources;
 
 class TestController : public QObject
 {
@@ -36,12 +36,12 @@ void TestController::initTestCase()
 
 void TestController::cleanupTestCase()
 {
-    clearTable();
+    DeviceTable::clear();
 }
 
 void TestController::buildsTheEngineAtTheCameraSize()
 {
-    useTable(folder.path(), {fixedPipeline(96, 64)});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {fixedPipeline(96, 64)});
     MessageLog log;
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     QCOMPARE(log.messages(), (QStringList{QStringLiteral("width= 96 ,height= 64"),
@@ -57,7 +57,7 @@ void TestController::buildsTheEngineAtTheCameraSize()
 
 void TestController::buildsWithoutACamera()
 {
-    useTable(folder.path(), {});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {});
     MessageLog log;
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     QCOMPARE(log.messages().value(0), QStringLiteral("width= 0 ,height= 0"));
@@ -88,7 +88,7 @@ void TestController::shutsDownInEveryState()
     QFETCH(bool, startProcessing);
     QFETCH(bool, haltProcessingFirst);
 
-    useTable(folder.path(), {fixedPipeline(64, 48)});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {fixedPipeline(64, 48)});
     auto controller = std::make_unique<Controller>(0, 1, 64, 48);
     QSignalSpy frames(controller->processingThread.get(), &ProcessingThread::newFrame);
     if (startCapture)
@@ -125,7 +125,7 @@ void TestController::shutsDownInEveryState()
 
 void TestController::haltsACaptureThreadWaitingOnAFullQueue()
 {
-    useTable(folder.path(), {fixedPipeline(64, 48)});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {fixedPipeline(64, 48)});
     auto controller = std::make_unique<Controller>(0, 1, 64, 48);
     controller->captureThread->start(QThread::IdlePriority);
     QTRY_COMPARE_WITH_TIMEOUT(controller->frameQueue->count(), 1, 10000);
@@ -145,7 +145,7 @@ void TestController::haltsACaptureThreadWaitingOnAFullQueue()
 
 void TestController::runsManyStartStopCycles()
 {
-    useTable(folder.path(), {tinyPipeline()});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {tinyPipeline()});
     MessageLog log; // keeps the output short
     for (int cycle = 0; cycle < 200; ++cycle) {
         auto controller = std::make_unique<Controller>(0, 1, 32, 24);

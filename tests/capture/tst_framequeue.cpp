@@ -1,5 +1,5 @@
 #include "framequeue.h"
-#include "messagelog.h"
+#include "testsupport.h"
 
 #include <QThread>
 #include <QtTest>

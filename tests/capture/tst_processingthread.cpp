@@ -1,13 +1,11 @@
 #include "framequeue.h"
-#include "messagelog.h"
 #include "processingthread.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <opencv2/videoio.hpp>
 
 #include <memory>
 
@@ -403,7 +401,7 @@ void TestProcessingThread::recordsOnlyFramesOfTheRecordingSize()
     QCOMPARE(status->count(), 2);
     QCOMPARE(status->at(0), (QList<QVariant>{file, 1}));
     QCOMPARE(status->at(1), (QList<QVariant>{file, 0}));
-    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    cv::VideoCapture video = openVideo(file);
     QVERIFY(video.isOpened());
     QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), 160);
     QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_HEIGHT)), 120);
@@ -457,7 +455,7 @@ void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured()
     thread->stopVideoRecording();
     QCOMPARE(status->count(), 2);
 
-    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    cv::VideoCapture video = openVideo(file);
     QVERIFY(video.isOpened());
     QCOMPARE(video.get(cv::CAP_PROP_FPS), expectedRate);
     QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 3);
@@ -503,7 +501,7 @@ void TestProcessingThread::newStartReportsTheClosedRecording()
     QCOMPARE(status->at(2), (QList<QVariant>{second, 1}));
     QCOMPARE(status->at(3), (QList<QVariant>{second, 0}));
     for (const QString &file : {first, second}) {
-        cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+        cv::VideoCapture video = openVideo(file);
         QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 1);
     }
 }

@@ -1,16 +1,15 @@
+#include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
-#include "standincameras.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <opencv2/videoio.hpp>
-
 #include <memory>
 
-using namespace StandInCameras;
+using namespace CaptureSources;
 
 namespace {
 
@@ -54,7 +53,7 @@ void TestRecording::initTestCase()
 
 void TestRecording::cleanupTestCase()
 {
-    clearTable();
+    DeviceTable::clear();
 }
 
 void TestRecording::recordsFromAStandInCamera_data()
@@ -75,7 +74,7 @@ void TestRecording::recordsFromAStandInCamera()
     QFETCH(bool, stamp);
     QFETCH(QSize, size);
 
-    useTable(folder.path(), {device});
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {device});
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     QCOMPARE(QSize(controller->sourceWidth(), controller->sourceHeight()), size);
     ProcessingThread *processing = controller->processingThread.get();
@@ -106,7 +105,7 @@ void TestRecording::recordsFromAStandInCamera()
     QCOMPARE(status.at(0), (QList<QVariant>{file, 1}));
     QCOMPARE(status.at(1), (QList<QVariant>{file, 0}));
 
-    cv::VideoCapture video(QFile::encodeName(file).toStdString(), cv::CAP_OPENCV_MJPEG);
+    cv::VideoCapture video = openVideo(file);
     QVERIFY(video.isOpened());
     QCOMPARE(
         QSize(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), int(video.get(cv::CAP_PROP_FRAME_HEIGHT))),
@@ -117,16 +116,13 @@ void TestRecording::recordsFromAStandInCamera()
              qPrintable(QStringLiteral("%1 frames in the file, %2 shown while recording")
                             .arg(count)
                             .arg(recordedFrames)));
-    int read = 0;
-    cv::Mat frame;
-    while (video.read(frame)) {
-        ++read;
+    const int read = countFrames(video, [&](const cv::Mat &frame) {
         QCOMPARE(QSize(frame.cols, frame.rows), size);
         if (stamp)
             QVERIFY2(redPixels(frame) > 50, "a recorded frame without the stamp");
         else
             QCOMPARE(redPixels(frame), 0);
-    }
+    });
     QCOMPARE(read, count);
 
     // The player plays through GStreamer: the file must decode there as well.
@@ -135,11 +131,8 @@ void TestRecording::recordsFromAStandInCamera()
                                   "video/x-raw,format=BGR ! appsink",
                             cv::CAP_GSTREAMER);
     QVERIFY(played.isOpened());
-    int playedFrames = 0;
-    while (played.read(frame)) {
-        ++playedFrames;
-        QCOMPARE(QSize(frame.cols, frame.rows), size);
-    }
+    const int playedFrames = countFrames(
+        played, [&](const cv::Mat &frame) { QCOMPARE(QSize(frame.cols, frame.rows), size); });
     QCOMPARE(playedFrames, count);
 }
 

@@ -1,88 +1,13 @@
+#include "testsupport.h"
 #include "videodevicelayer.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-const char tableVariable[] = "CAMDESK_DEVICE_TABLE";
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
-// link -> target, with the target given relative to the link's folder as sysfs does.
-void makeLink(const QString &target, const QString &link)
-{
-    QDir().mkpath(QFileInfo(link).path());
-    const QString relative = QDir(QFileInfo(link).path()).relativeFilePath(target);
-    QVERIFY2(QFile::link(relative, link), qPrintable(link));
-}
-
-// A small sysfs tree: what the kernel shows for USB cameras, their input
-// devices and DVB frontends, in the shape of the real one.
-class SysfsFixture
-{
-public:
-    explicit SysfsFixture(const QString &root)
-        : m_root(root)
-    { }
-
-    QString usbDevice(const QString &name, const QByteArray &vendor, const QByteArray &product,
-                      const QByteArray &productName)
-    {
-        const QString folder = m_root + QStringLiteral("/devices/pci0000:00/usb1/") + name;
-        writeFile(folder + QStringLiteral("/idVendor"), vendor + '\n');
-        writeFile(folder + QStringLiteral("/idProduct"), product + '\n');
-        if (!productName.isNull())
-            writeFile(folder + QStringLiteral("/product"), productName + '\n');
-        return folder;
-    }
-
-    // A class device under parentFolder (for USB: its interface), listed in class/<className>.
-    QString classDevice(const QString &parentFolder, const QString &className, const QString &node,
-                        bool readable = true)
-    {
-        const QString folder
-            = parentFolder + QLatin1Char('/') + className + QLatin1Char('/') + node;
-        QDir().mkpath(folder);
-        if (readable)
-            writeFile(folder + QStringLiteral("/uevent"), "MAJOR=81\n");
-        makeLink(parentFolder, folder + QStringLiteral("/device"));
-        makeLink(folder, m_root + QStringLiteral("/class/") + className + QLatin1Char('/') + node);
-        return folder;
-    }
-
-    void videoNode(const QString &parentFolder, const QString &node, const QByteArray &name,
-                   int index, bool readable = true)
-    {
-        const QString folder
-            = classDevice(parentFolder, QStringLiteral("video4linux"), node, readable);
-        if (!name.isNull())
-            writeFile(folder + QStringLiteral("/name"), name + '\n');
-        writeFile(folder + QStringLiteral("/index"), QByteArray::number(index) + '\n');
-    }
-
-    void inputNode(const QString &parentFolder, const QString &input, const QString &event,
-                   const QByteArray &keyBitmap)
-    {
-        const QString inputFolder = parentFolder + QStringLiteral("/input/") + input;
-        writeFile(inputFolder + QStringLiteral("/capabilities/key"), keyBitmap + '\n');
-        makeLink(parentFolder, inputFolder + QStringLiteral("/device"));
-        classDevice(inputFolder, QStringLiteral("input"), event);
-    }
-
-private:
-    QString m_root;
-};
 
 // KEY_CAMERA is key 212: bit 20 of the fourth 64-bit word.
 const QByteArray cameraKeyBitmap = "100000 0 0 0";
@@ -126,7 +51,7 @@ void TestVideoDeviceLayer::init()
 {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
-    qunsetenv(tableVariable);
+    DeviceTable::clear();
     VideoDeviceLayer::setSysfsRoot(m_dir->filePath(QStringLiteral("sys")));
     VideoDeviceLayer::setDevRoot(m_dir->filePath(QStringLiteral("dev")));
     QDir().mkpath(m_dir->filePath(QStringLiteral("sys")));
@@ -136,7 +61,7 @@ void TestVideoDeviceLayer::cleanup()
 {
     while (VideoDeviceLayer::setUpCount() > 0)
         VideoDeviceLayer::tearDown();
-    qunsetenv(tableVariable);
+    DeviceTable::clear();
     VideoDeviceLayer::setSysfsRoot(QString());
     VideoDeviceLayer::setDevRoot(QString());
 }
@@ -145,7 +70,7 @@ QString TestVideoDeviceLayer::writeTable(const QByteArray &json)
 {
     const QString path = m_dir->filePath(QStringLiteral("tables/devices.json"));
     writeFile(path, json);
-    qputenv(tableVariable, QFile::encodeName(path));
+    DeviceTable::useFile(path);
     return path;
 }
 
@@ -154,7 +79,7 @@ QString TestVideoDeviceLayer::writeTable(const QByteArray &json)
 // webcam whose input node has no camera key, plus an unrelated device with one.
 void TestVideoDeviceLayer::buildCameraTree()
 {
-    SysfsFixture sys(m_dir->filePath(QStringLiteral("sys")));
+    SysfsTree sys(m_dir->filePath(QStringLiteral("sys")));
     const QString scope = sys.usbDevice(QStringLiteral("1-1"), "1871", "7670", "USB 2861 Device");
     sys.videoNode(scope + QStringLiteral("/1-1:1.0"), QStringLiteral("video0"), "em28xx #0 video",
                   0);
@@ -226,7 +151,7 @@ void TestVideoDeviceLayer::videoNodeTexts()
 
 void TestVideoDeviceLayer::videoNodeWithoutName()
 {
-    SysfsFixture sys(m_dir->filePath(QStringLiteral("sys")));
+    SysfsTree sys(m_dir->filePath(QStringLiteral("sys")));
     const QString scope = sys.usbDevice(QStringLiteral("3-1"), "1871", "7660", "USB 2861 Device");
     sys.videoNode(scope + QStringLiteral("/3-1:1.0"), QStringLiteral("video0"), QByteArray(), 0);
 
@@ -253,7 +178,7 @@ void TestVideoDeviceLayer::buttonEventNodeSharesTheUsbParent()
 
 void TestVideoDeviceLayer::receiversAreDvbFrontends()
 {
-    SysfsFixture sys(m_dir->filePath(QStringLiteral("sys")));
+    SysfsTree sys(m_dir->filePath(QStringLiteral("sys")));
     const QString stick = sys.usbDevice(QStringLiteral("2-1"), "2040", "8265", "Tuner Stick");
     const QString adapter = stick + QStringLiteral("/2-1:1.0");
     sys.classDevice(adapter, QStringLiteral("dvb"), QStringLiteral("dvb1.frontend0"));
@@ -371,7 +296,7 @@ void TestVideoDeviceLayer::brokenTables()
 
 void TestVideoDeviceLayer::missingTable()
 {
-    qputenv(tableVariable, QFile::encodeName(m_dir->filePath(QStringLiteral("absent.json"))));
+    DeviceTable::useFile(m_dir->filePath(QStringLiteral("absent.json")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
     QVERIFY(VideoDeviceLayer::devices(VideoDeviceLayer::Category::Receiver).isEmpty());
 }

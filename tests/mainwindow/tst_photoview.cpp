@@ -1,5 +1,6 @@
 #include "photolistentry.h"
 #include "photoview.h"
+#include "testsupport.h"
 #include "thumbnailloader.h"
 
 #include <QBuffer>
@@ -78,21 +79,6 @@ QByteArray streamString(const QString &text)
 QByteArray record(const QString &path)
 {
     return streamString(path) + be32(0xFFFFFFFFu);
-}
-
-void writeFile(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-QByteArray readFile(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
 }
 
 QStringList listedPaths(const PhotoView &view)

@@ -63,7 +63,7 @@ const QList<QPair<QString, QSize>> &allPictures()
 
 } // namespace
 
-class ResourcesTest : public QObject
+class TestResources : public QObject
 {
     Q_OBJECT
 
@@ -76,7 +76,7 @@ private slots:
     void recordingIconStandsOut();
 };
 
-void ResourcesTest::initTestCase()
+void TestResources::initTestCase()
 {
     camdeskInitResources();
     // The program reads its ".dll" pictures by bare name from the folder it runs in.
@@ -85,7 +85,7 @@ void ResourcesTest::initTestCase()
     QVERIFY(QDir::setCurrent(binDir));
 }
 
-void ResourcesTest::pictureReads_data()
+void TestResources::pictureReads_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -93,7 +93,7 @@ void ResourcesTest::pictureReads_data()
         QTest::newRow(qPrintable(picture.first)) << picture.first << picture.second;
 }
 
-void ResourcesTest::pictureReads()
+void TestResources::pictureReads()
 {
     QFETCH(QString, name);
     QFETCH(QSize, size);
@@ -117,13 +117,13 @@ void ResourcesTest::pictureReads()
         QVERIFY2(counts.transparent > 0, "an icon needs a transparent background");
 }
 
-void ResourcesTest::splashIsOpaque()
+void TestResources::splashIsOpaque()
 {
     const PixelCounts counts = countPixels(QImage(QStringLiteral("start.dll")));
     QCOMPARE(counts.opaque, 480 * 300);
 }
 
-void ResourcesTest::picturesAreDistinct()
+void TestResources::picturesAreDistinct()
 {
     QSet<QByteArray> seen;
     for (const auto &picture : allPictures()) {
@@ -139,7 +139,7 @@ void ResourcesTest::picturesAreDistinct()
 
 // The Video button alternates between these two while recording; at tool-bar size
 // they must differ over a good part of the drawing, not in a few pixels.
-void ResourcesTest::recordingIconStandsOut()
+void TestResources::recordingIconStandsOut()
 {
     const QImage idle = QImage(QStringLiteral("video.dll"))
                             .scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -165,5 +165,5 @@ void ResourcesTest::recordingIconStandsOut()
     QVERIFY2(changed * 2 > drawn, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(drawn)));
 }
 
-QTEST_MAIN(ResourcesTest)
+QTEST_MAIN(TestResources)
 #include "tst_resources.moc"

@@ -1,7 +1,8 @@
+#include "testsupport.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QTemporaryDir>
@@ -21,7 +22,6 @@ namespace {
 using OpenFunction = int (*)(const char *);
 using PlainFunction = int (*)();
 
-const char tableVariable[] = "CAMDESK_DEVICE_TABLE";
 constexpr int buttonRegister = 0x0C;
 constexpr char latch = 0x20;
 constexpr int pollStep = -1;
@@ -115,16 +115,12 @@ void TestSnapwatch::init()
 void TestSnapwatch::cleanup()
 {
     m_close();
-    qunsetenv(tableVariable);
+    DeviceTable::clear();
 }
 
 void TestSnapwatch::writeTable(const QJsonArray &devices)
 {
-    const QString path = m_dir->filePath(QStringLiteral("devices.json"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("devices"), devices}}).toJson());
-    qputenv(tableVariable, QFile::encodeName(path));
+    QVERIFY(DeviceTable::use(m_dir->filePath(QStringLiteral("devices.json")), devices));
 }
 
 void TestSnapwatch::writeTable(const QStringList &shortForms)
@@ -147,17 +143,12 @@ void TestSnapwatch::makeRegisters(const QString &label, char buttonByte, int siz
         bytes[i] = char(0x40 + i);
     if (size > buttonRegister)
         bytes[buttonRegister] = buttonByte;
-    QFile file(registerPath(label));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), qint64(size));
+    QVERIFY(writeFile(registerPath(label), bytes));
 }
 
 char TestSnapwatch::buttonByte(const QString &label) const
 {
-    QFile file(registerPath(label));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = readFile(registerPath(label));
     return bytes.size() > buttonRegister ? bytes.at(buttonRegister) : char(0);
 }
 

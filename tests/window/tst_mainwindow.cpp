@@ -7,6 +7,7 @@
 #include "photoview.h"
 #include "processingflags.h"
 #include "processingthread.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -30,8 +31,6 @@
 #include <memory>
 
 using namespace WindowTest;
-
-Q_DECLARE_METATYPE(StandInCamera)
 
 namespace {
 
@@ -67,7 +66,7 @@ int reddishPixels(const QImage &image, const QRect &area)
 
 } // namespace
 
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -97,44 +96,43 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-void MainWindowTest::initTestCase()
+void TestMainWindow::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
 }
 
-void MainWindowTest::init()
+void TestMainWindow::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
     // Each case starts with empty lists.
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {});
 }
 
-void MainWindowTest::cleanup()
+void TestMainWindow::cleanup()
 {
     window.reset();
-    stopRecordingMessages();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     scratch.reset();
 }
 
-MainWindow *MainWindowTest::buildWindow()
+MainWindow *TestMainWindow::buildWindow()
 {
     window = std::make_unique<MainWindow>();
     window->show();
     return window.get();
 }
 
-void MainWindowTest::waitForFrames()
+void TestMainWindow::waitForFrames()
 {
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
 }
 
-void MainWindowTest::actionsOfTheForm_data()
+void TestMainWindow::actionsOfTheForm_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -195,7 +193,7 @@ void MainWindowTest::actionsOfTheForm_data()
                                 << row.enabled << row.visible << row.icon;
 }
 
-void MainWindowTest::actionsOfTheForm()
+void TestMainWindow::actionsOfTheForm()
 {
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -223,7 +221,7 @@ void MainWindowTest::actionsOfTheForm()
         QVERIFY(found->icon().isNull());
 }
 
-void MainWindowTest::menusToolBarAndTexts()
+void TestMainWindow::menusToolBarAndTexts()
 {
     buildWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
@@ -302,7 +300,7 @@ void MainWindowTest::menusToolBarAndTexts()
     QVERIFY(view->showCrossing);
 }
 
-void MainWindowTest::noticeWithoutCamera()
+void TestMainWindow::noticeWithoutCamera()
 {
     buildWindow();
     auto *view = child<FrameLabel>(window.get(), "frameLabel");
@@ -326,24 +324,24 @@ void MainWindowTest::noticeWithoutCamera()
     QVERIFY(!showsFrame(window.get()));
 }
 
-void MainWindowTest::connectsWithinOneRetry()
+void TestMainWindow::connectsWithinOneRetry()
 {
     // Every search writes the name it found, "None" while there is no camera.
-    startRecordingMessages();
+    MessageLog log;
     QElapsedTimer sinceStart;
     sinceStart.start();
     buildWindow();
-    const auto searches = [] { return recordedMessages().count(QStringLiteral("None")); };
+    const auto searches = [&log] { return log.messages().count(QStringLiteral("None")); };
     QCOMPARE(searches(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(searches(), 3, 8000);
     // Two retries cannot come sooner than the retry interval allows.
     QVERIFY(sinceStart.elapsed() >= 2800);
     QVERIFY(!action(window.get(), "actionPhoto")->isEnabled());
 
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
     QTRY_VERIFY_WITH_TIMEOUT(action(window.get(), "actionPhoto")->isEnabled(), 10000);
     // The first retry after the camera appeared found it.
-    const QStringList lines = recordedMessages();
+    const QStringList lines = log.messages();
     QCOMPARE(lines.count(QStringLiteral("None")), 3);
     QCOMPARE(lines.count(QStringLiteral("USB 2861 DEVICE")), 1);
     for (QLabel *label : window->findChildren<QLabel *>()) {
@@ -354,10 +352,10 @@ void MainWindowTest::connectsWithinOneRetry()
     QCOMPARE(shownFrame(window.get()).size(), QSize(320, 240));
     // Once connected, no further search is made.
     QTest::qWait(1700);
-    QCOMPARE(recordedMessages().count(QStringLiteral("USB 2861 DEVICE")), 1);
+    QCOMPARE(log.messages().count(QStringLiteral("USB 2861 DEVICE")), 1);
 }
 
-void MainWindowTest::showsTheCamerasRealSize_data()
+void TestMainWindow::showsTheCamerasRealSize_data()
 {
     QTest::addColumn<StandInCamera>("camera");
     QTest::addColumn<QString>("sizeText");
@@ -377,13 +375,13 @@ void MainWindowTest::showsTheCamerasRealSize_data()
                                    << "action640_480";
 }
 
-void MainWindowTest::showsTheCamerasRealSize()
+void TestMainWindow::showsTheCamerasRealSize()
 {
     QFETCH(StandInCamera, camera);
     QFETCH(QString, sizeText);
     QFETCH(QString, checkedEntry);
 
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera});
     buildWindow();
     QCOMPARE(statusLabel(window.get())->text(), sizeText);
     QVERIFY(action(window.get(), qPrintable(checkedEntry))->isChecked());
@@ -401,21 +399,21 @@ void MainWindowTest::showsTheCamerasRealSize()
             != frame.pixelColor(frame.width() * 7 / 8, frame.height() / 3));
 }
 
-void MainWindowTest::dateTimeFlagsOnlyOnChange_data()
+void TestMainWindow::dateTimeFlagsOnlyOnChange_data()
 {
     QTest::addColumn<bool>("stored");
     QTest::newRow("stored off") << false;
     QTest::newRow("stored on") << true;
 }
 
-void MainWindowTest::dateTimeFlagsOnlyOnChange()
+void TestMainWindow::dateTimeFlagsOnlyOnChange()
 {
     QFETCH(bool, stored);
     GlobelSettings::instance()->showDateTimeString = stored;
     StandInCamera camera;
     camera.takesAskedSize = true;
     camera.pattern = QStringLiteral("black");
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera});
 
     FlagDeliveryCounter counter;
     qApp->installEventFilter(&counter);
@@ -447,11 +445,11 @@ void MainWindowTest::dateTimeFlagsOnlyOnChange()
     qApp->removeEventFilter(&counter);
 }
 
-void MainWindowTest::cameraThatDoesNotOpen()
+void TestMainWindow::cameraThatDoesNotOpen()
 {
     StandInCamera broken;
     broken.opens = false;
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {broken});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {broken});
     buildWindow();
     for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
         QVERIFY2(action(window.get(), name)->isEnabled(), name);
@@ -459,7 +457,7 @@ void MainWindowTest::cameraThatDoesNotOpen()
         QVERIFY(!label->isVisible() || label->text().isEmpty() || label->buddy());
 
     // The camera was found, so no further search is made, even for a working one.
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
     QTest::qWait(2000);
     QVERIFY(!showsFrame(window.get()));
 
@@ -469,16 +467,15 @@ void MainWindowTest::cameraThatDoesNotOpen()
     QCOMPARE(statusLabel(window.get())->text(), QString());
 }
 
-void MainWindowTest::teardownOrder()
+void TestMainWindow::teardownOrder()
 {
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
     buildWindow();
     waitForFrames();
 
-    startRecordingMessages();
+    MessageLog log;
     window.reset();
-    const QStringList lines = recordedMessages();
-    stopRecordingMessages();
+    const QStringList lines = log.messages();
 
     const auto at = [&lines](const char *text) { return lines.indexOf(QString::fromLatin1(text)); };
     const int processingStopped = at("Processing thread successfully stopped.");
@@ -494,15 +491,15 @@ void MainWindowTest::teardownOrder()
     QCOMPARE(at("Snapshot library unloaded."), -1);
 }
 
-void MainWindowTest::plantedLibraryIsNotLoaded()
+void TestMainWindow::plantedLibraryIsNotLoaded()
 {
     // A library of the right name in the working folder and on the search path.
     const QString planted = QStringLiteral(PLANTED_LIBRARY_DIR);
     QVERIFY(QFile::exists(planted + QStringLiteral("/libsnapwatch.so")));
     QDir::setCurrent(planted);
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
 
-    startRecordingMessages();
+    MessageLog log;
     buildWindow();
     waitForFrames();
     QTest::qWait(300);
@@ -512,8 +509,8 @@ void MainWindowTest::plantedLibraryIsNotLoaded()
     // The planted library reports a press at every poll: nothing may be taken.
     QVERIFY(QDir(GlobelSettings::instance()->photoDirectory).isEmpty());
     window.reset();
-    QCOMPARE(recordedMessages().indexOf(QStringLiteral("Snapshot library unloaded.")), -1);
+    QCOMPARE(log.messages().indexOf(QStringLiteral("Snapshot library unloaded.")), -1);
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,5 +1,8 @@
 #include "windowtestsupport.h"
 
+#include "testsupport.h"
+#include "videodevicelayer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -10,7 +13,7 @@
 using namespace WindowTest;
 
 // The program itself, started the way the README starts it: in its own folder.
-class ProgramTest : public QObject
+class TestProgram : public QObject
 {
     Q_OBJECT
 
@@ -18,7 +21,7 @@ private slots:
     void startsAndShowsTheCamera();
 };
 
-void ProgramTest::startsAndShowsTheCamera()
+void TestProgram::startsAndShowsTheCamera()
 {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -48,8 +51,8 @@ void ProgramTest::startsAndShowsTheCamera()
         store.setValue(QStringLiteral("Language"), QStringLiteral("fr_FR"));
     }
     const QString table = scratch.filePath(QStringLiteral("devices.json"));
-    useDeviceTable(table, {StandInCamera()});
-    environment.insert(QStringLiteral("CAMDESK_DEVICE_TABLE"), table);
+    StandInCamera::use(table, {StandInCamera()});
+    environment.insert(QString::fromLatin1(VideoDeviceLayer::DeviceTableVariable), table);
 
     QProcess camdesk;
     camdesk.setProcessEnvironment(environment);
@@ -74,5 +77,5 @@ void ProgramTest::startsAndShowsTheCamera()
     QVERIFY(!output.contains("ERROR"));
 }
 
-QTEST_MAIN(ProgramTest)
+QTEST_MAIN(TestProgram)
 #include "tst_program.moc"

@@ -2,6 +2,7 @@
 
 #include "globelsettings.h"
 #include "mainwindow.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -16,7 +17,7 @@
 using namespace WindowTest;
 
 // Renders the real window on an X server and keeps the picture as an artifact.
-class ScreenshotTest : public QObject
+class TestScreenshot : public QObject
 {
     Q_OBJECT
 
@@ -25,13 +26,13 @@ private slots:
     void windowShowsLiveFrames();
 };
 
-void ScreenshotTest::initTestCase()
+void TestScreenshot::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
 }
 
-void ScreenshotTest::windowShowsLiveFrames()
+void TestScreenshot::windowShowsLiveFrames()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QTemporaryDir scratch;
@@ -42,7 +43,7 @@ void ScreenshotTest::windowShowsLiveFrames()
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
     StandInCamera camera;
     camera.takesAskedSize = true;
-    useDeviceTable(scratch.filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch.filePath(QStringLiteral("devices.json")), {camera});
 
     MainWindow window;
     window.show();
@@ -66,5 +67,5 @@ void ScreenshotTest::windowShowsLiveFrames()
     QVERIFY2(colours.size() >= 6, qPrintable(QString::number(colours.size())));
 }
 
-QTEST_MAIN(ScreenshotTest)
+QTEST_MAIN(TestScreenshot)
 #include "tst_screenshot.moc"

@@ -3,6 +3,7 @@
 #include "globelsettings.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ using namespace WindowTest;
 
 // The program's snapshot-button library lies beside this test, as it lies
 // beside the program.
-class SnapshotButtonTest : public QObject
+class TestSnapshotButton : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +39,7 @@ private:
     QString registerFile;
 };
 
-void SnapshotButtonTest::initTestCase()
+void TestSnapshotButton::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
@@ -46,7 +47,7 @@ void SnapshotButtonTest::initTestCase()
         QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/libsnapwatch.so")));
 }
 
-void SnapshotButtonTest::init()
+void TestSnapshotButton::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
@@ -55,42 +56,36 @@ void SnapshotButtonTest::init()
     registerFile = scratch->filePath(QStringLiteral("registers.bin"));
 }
 
-void SnapshotButtonTest::cleanup()
+void TestSnapshotButton::cleanup()
 {
     window.reset();
-    stopRecordingMessages();
     scratch.reset();
 }
 
-void SnapshotButtonTest::writeRegisters(char byte0C)
+void TestSnapshotButton::writeRegisters(char byte0C)
 {
     QByteArray registers(16, '\0');
     registers[0x0C] = byte0C;
-    QFile file(registerFile);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(registers);
+    QVERIFY(writeFile(registerFile, registers));
 }
 
-char SnapshotButtonTest::registerByte0C() const
+char TestSnapshotButton::registerByte0C() const
 {
-    QFile file(registerFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return '\xff';
-    const QByteArray registers = file.readAll();
+    const QByteArray registers = readFile(registerFile);
     return registers.size() > 0x0C ? registers.at(0x0C) : '\xff';
 }
 
-void SnapshotButtonTest::buildWindowWithCamera()
+void TestSnapshotButton::buildWindowWithCamera()
 {
     StandInCamera camera;
     camera.registerFile = registerFile;
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera});
     window = std::make_unique<MainWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
 }
 
-void SnapshotButtonTest::pressTakesExactlyOnePhoto()
+void TestSnapshotButton::pressTakesExactlyOnePhoto()
 {
     writeRegisters(0x20 | 0x01);
     buildWindowWithCamera();
@@ -109,7 +104,7 @@ void SnapshotButtonTest::pressTakesExactlyOnePhoto()
     QTRY_COMPARE_WITH_TIMEOUT(photos.entryList(QDir::Files).size(), 2, 5000);
 }
 
-void SnapshotButtonTest::noPressNoPhoto()
+void TestSnapshotButton::noPressNoPhoto()
 {
     writeRegisters(0x00);
     buildWindowWithCamera();
@@ -117,13 +112,13 @@ void SnapshotButtonTest::noPressNoPhoto()
     QVERIFY(QDir(GlobelSettings::instance()->photoDirectory).isEmpty());
 }
 
-void SnapshotButtonTest::closedAndUnloadedAfterTheEngine()
+void TestSnapshotButton::closedAndUnloadedAfterTheEngine()
 {
     writeRegisters(0x00);
     buildWindowWithCamera();
-    startRecordingMessages();
+    MessageLog log;
     window.reset();
-    const QStringList lines = recordedMessages();
+    const QStringList lines = log.messages();
     const int cameraReleased = lines.indexOf(QStringLiteral("Camera successfully disconnected."));
     const int closed = lines.indexOf(QStringLiteral("Snapshot button closed."));
     const int unloaded = lines.indexOf(QStringLiteral("Snapshot library unloaded."));
@@ -136,5 +131,5 @@ void SnapshotButtonTest::closedAndUnloadedAfterTheEngine()
     QVERIFY(!maps.readAll().contains("libsnapwatch"));
 }
 
-QTEST_MAIN(SnapshotButtonTest)
+QTEST_MAIN(TestSnapshotButton)
 #include "tst_snapshotbutton.moc"

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mytimer.h"
 #include "photoview.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QDateTimeEdit>
@@ -53,7 +54,7 @@ protected:
 
 } // namespace
 
-class TimedCaptureTest : public QObject
+class TestTimedCapture : public QObject
 {
     Q_OBJECT
 
@@ -88,13 +89,13 @@ private:
     std::unique_ptr<QWidget> owner; // parent of dialogs tried without a window
 };
 
-void TimedCaptureTest::initTestCase()
+void TestTimedCapture::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
 }
 
-void TimedCaptureTest::init()
+void TestTimedCapture::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
@@ -104,7 +105,7 @@ void TimedCaptureTest::init()
     owner->show();
 }
 
-void TimedCaptureTest::cleanup()
+void TestTimedCapture::cleanup()
 {
     window.reset();
     owner.reset();
@@ -112,23 +113,23 @@ void TimedCaptureTest::cleanup()
     scratch.reset();
 }
 
-MyTimer *TimedCaptureTest::openDialog()
+MyTimer *TestTimedCapture::openDialog()
 {
     auto *dialog = new MyTimer(owner.get());
     dialog->show();
     return dialog;
 }
 
-void TimedCaptureTest::buildWindow()
+void TestTimedCapture::buildWindow()
 {
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")),
-                   {StandInCamera{true, true, {320, 240}, QStringLiteral("smpte"), QString()}});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")),
+                       {StandInCamera{true, true, {320, 240}, QStringLiteral("smpte"), QString()}});
     window = std::make_unique<MainWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
 }
 
-void TimedCaptureTest::startSeries(MyTimer *dialog, bool video, int interval, int total,
+void TestTimedCapture::startSeries(MyTimer *dialog, bool video, int interval, int total,
                                    int videoTime)
 {
     field<QRadioButton>(dialog, video ? "radioVideo" : "radioPhoto")->setChecked(true);
@@ -140,7 +141,7 @@ void TimedCaptureTest::startSeries(MyTimer *dialog, bool video, int interval, in
     QTest::mouseClick(field<QPushButton>(dialog, "startButton"), Qt::LeftButton);
 }
 
-void TimedCaptureTest::form()
+void TestTimedCapture::form()
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
@@ -223,7 +224,7 @@ void TimedCaptureTest::form()
     QVERIFY(!pollTimer(dialog.get())->isActive());
 }
 
-void TimedCaptureTest::photoOrVideo()
+void TestTimedCapture::photoOrVideo()
 {
     std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
     dialog->show();
@@ -234,14 +235,14 @@ void TimedCaptureTest::photoOrVideo()
     QVERIFY(!videoTime->isEnabled());
 }
 
-void TimedCaptureTest::startNeedsALaterTime_data()
+void TestTimedCapture::startNeedsALaterTime_data()
 {
     QTest::addColumn<int>("secondsAhead");
     QTest::newRow("now") << 0;
     QTest::newRow("past") << -3600;
 }
 
-void TimedCaptureTest::startNeedsALaterTime()
+void TestTimedCapture::startNeedsALaterTime()
 {
     QFETCH(int, secondsAhead);
     std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
@@ -265,7 +266,7 @@ void TimedCaptureTest::startNeedsALaterTime()
     QCOMPARE(captures.count(), 0);
 }
 
-void TimedCaptureTest::photoSeries()
+void TestTimedCapture::photoSeries()
 {
     buildWindow();
     action(window.get(), "actionTimer")->trigger();
@@ -298,7 +299,7 @@ void TimedCaptureTest::photoSeries()
     QCOMPARE(window->findChildren<MyTimer *>().size(), 1);
 }
 
-void TimedCaptureTest::videoSeries_data()
+void TestTimedCapture::videoSeries_data()
 {
     QTest::addColumn<int>("videoTime");
     QTest::addColumn<int>("total");
@@ -307,7 +308,7 @@ void TimedCaptureTest::videoSeries_data()
     QTest::newRow("one of 0 s") << 0 << 1;
 }
 
-void TimedCaptureTest::videoSeries()
+void TestTimedCapture::videoSeries()
 {
     QFETCH(int, videoTime);
     QFETCH(int, total);
@@ -344,14 +345,14 @@ void TimedCaptureTest::videoSeries()
              total);
 }
 
-void TimedCaptureTest::stopDuringARecording_data()
+void TestTimedCapture::stopDuringARecording_data()
 {
     QTest::addColumn<int>("total");
     QTest::newRow("shots left") << 3;
     QTest::newRow("series of one") << 1;
 }
 
-void TimedCaptureTest::stopDuringARecording()
+void TestTimedCapture::stopDuringARecording()
 {
     QFETCH(int, total);
     QPointer<MyTimer> dialog = openDialog();
@@ -392,7 +393,7 @@ void TimedCaptureTest::stopDuringARecording()
     QCOMPARE(records.size(), 3);
 }
 
-void TimedCaptureTest::closeDuringARecording()
+void TestTimedCapture::closeDuringARecording()
 {
     QPointer<MyTimer> dialog = openDialog();
     QList<bool> records;
@@ -420,5 +421,5 @@ void TimedCaptureTest::closeDuringARecording()
     QVERIFY(owner->findChildren<MyTimer *>().isEmpty());
 }
 
-QTEST_MAIN(TimedCaptureTest)
+QTEST_MAIN(TestTimedCapture)
 #include "tst_timedcapture.moc"

@@ -5,6 +5,7 @@
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +26,6 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
-
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -51,21 +50,9 @@ QPoint jpegRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
     return QPoint(back.dotsPerMeterX(), back.dotsPerMeterY());
 }
 
-int videoFrameCount(const QString &fileName)
-{
-    cv::VideoCapture video(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG);
-    if (!video.isOpened())
-        return -1;
-    int frames = 0;
-    cv::Mat frame;
-    while (video.read(frame))
-        ++frames;
-    return frames;
-}
-
 } // namespace
 
-class WindowCommandsTest : public QObject
+class TestWindowCommands : public QObject
 {
     Q_OBJECT
 
@@ -112,13 +99,13 @@ private:
     std::unique_ptr<MainWindow> window;
 };
 
-void WindowCommandsTest::initTestCase()
+void TestWindowCommands::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
     QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
 }
 
-void WindowCommandsTest::init()
+void TestWindowCommands::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
@@ -127,32 +114,31 @@ void WindowCommandsTest::init()
     QDir::setCurrent(scratch->path());
 }
 
-void WindowCommandsTest::cleanup()
+void TestWindowCommands::cleanup()
 {
     window.reset();
-    stopRecordingMessages();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     scratch.reset();
 }
 
-void WindowCommandsTest::buildWindow(const QList<StandInCamera> &cameras)
+void TestWindowCommands::buildWindow(const QList<StandInCamera> &cameras)
 {
-    useDeviceTable(scratch->filePath(QStringLiteral("devices.json")), cameras);
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), cameras);
     window = std::make_unique<MainWindow>();
     window->show();
 }
 
-void WindowCommandsTest::waitForFrames()
+void TestWindowCommands::waitForFrames()
 {
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
 }
 
-QStringList WindowCommandsTest::photoFiles() const
+QStringList TestWindowCommands::photoFiles() const
 {
     return QDir(GlobelSettings::instance()->photoDirectory).entryList(QDir::Files, QDir::Name);
 }
 
-void WindowCommandsTest::photoCarriesTheMagnification_data()
+void TestWindowCommands::photoCarriesTheMagnification_data()
 {
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<float>("factor");
@@ -166,7 +152,7 @@ void WindowCommandsTest::photoCarriesTheMagnification_data()
     QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity();
 }
 
-void WindowCommandsTest::photoCarriesTheMagnification()
+void TestWindowCommands::photoCarriesTheMagnification()
 {
     QFETCH(QString, boxText);
     QFETCH(float, factor);
@@ -200,7 +186,7 @@ void WindowCommandsTest::photoCarriesTheMagnification()
     QCOMPARE(photos->entries.first()->filePath(), path);
 }
 
-void WindowCommandsTest::commandsNeedAPicture()
+void TestWindowCommands::commandsNeedAPicture()
 {
     buildWindow({});
     QVERIFY(QMetaObject::invokeMethod(window.get(), "doCapturePhoto"));
@@ -213,14 +199,14 @@ void WindowCommandsTest::commandsNeedAPicture()
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(640, 480));
 }
 
-void WindowCommandsTest::capturesNeverOverwrite_data()
+void TestWindowCommands::capturesNeverOverwrite_data()
 {
     QTest::addColumn<bool>("video");
     QTest::newRow("photo") << false;
     QTest::newRow("video") << true;
 }
 
-void WindowCommandsTest::capturesNeverOverwrite()
+void TestWindowCommands::capturesNeverOverwrite()
 {
     QFETCH(bool, video);
     buildWindow();
@@ -267,7 +253,7 @@ void WindowCommandsTest::capturesNeverOverwrite()
     QCOMPARE(QDir(folder).entryList(QDir::Files).size(), taken.size() + (video ? 2 : 1));
 }
 
-void WindowCommandsTest::videoRecording()
+void TestWindowCommands::videoRecording()
 {
     StandInCamera camera;
     camera.takesAskedSize = true;
@@ -298,11 +284,11 @@ void WindowCommandsTest::videoRecording()
     const QString still = avi.left(avi.size() - 3) + QStringLiteral("jpg");
     QVERIFY(QFile::exists(still));
     QCOMPARE(QImage(still).size(), QSize(640, 480));
-    QVERIFY(videoFrameCount(avi) > 5);
+    QVERIFY(countFrames(avi, cv::CAP_FFMPEG) > 5);
     QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory).entryList(QDir::Files).size(), 2);
 }
 
-void WindowCommandsTest::videoThatCannotBeWritten()
+void TestWindowCommands::videoThatCannotBeWritten()
 {
     const QString missing = scratch->filePath(QStringLiteral("gone/videos"));
     GlobelSettings::instance()->videoDirectory = missing;
@@ -316,7 +302,7 @@ void WindowCommandsTest::videoThatCannotBeWritten()
     QCOMPARE(list("VideolistView")->entries.size(), 0);
 }
 
-void WindowCommandsTest::listsComeBack()
+void TestWindowCommands::listsComeBack()
 {
     buildWindow();
     waitForFrames();
@@ -337,7 +323,7 @@ void WindowCommandsTest::listsComeBack()
     QCOMPARE(list("VideolistView")->entries.size(), 0);
 }
 
-void WindowCommandsTest::previewSize_data()
+void TestWindowCommands::previewSize_data()
 {
     QTest::addColumn<bool>("takesAskedSize");
     QTest::addColumn<QString>("chosen");
@@ -349,7 +335,7 @@ void WindowCommandsTest::previewSize_data()
         << false << "action640_480" << QSize(320, 240) << "action320_240";
 }
 
-void WindowCommandsTest::previewSize()
+void TestWindowCommands::previewSize()
 {
     QFETCH(bool, takesAskedSize);
     QFETCH(QString, chosen);
@@ -360,11 +346,12 @@ void WindowCommandsTest::previewSize()
     buildWindow({camera});
     waitForFrames();
 
-    startRecordingMessages();
-    action(window.get(), qPrintable(chosen))->trigger();
-    const bool reported
-        = recordedMessages().filter(QStringLiteral("new width&height = ")).size() == 1;
-    stopRecordingMessages();
+    bool reported = false;
+    {
+        MessageLog log;
+        action(window.get(), qPrintable(chosen))->trigger();
+        reported = log.messages().filter(QStringLiteral("new width&height = ")).size() == 1;
+    }
 
     const QString sizeText = QStringLiteral("%1*%2").arg(taken.width()).arg(taken.height());
     QCOMPARE(reported, !takesAskedSize);
@@ -374,7 +361,7 @@ void WindowCommandsTest::previewSize()
     QTRY_COMPARE_WITH_TIMEOUT(shownFrame(window.get()).size(), taken, 5000);
 }
 
-void WindowCommandsTest::magnificationBoxClick_data()
+void TestWindowCommands::magnificationBoxClick_data()
 {
     QTest::addColumn<float>("stored");
     QTest::addColumn<QString>("boxBefore");
@@ -385,7 +372,7 @@ void WindowCommandsTest::magnificationBoxClick_data()
     QTest::newRow("number in the box") << 3.0f << "2.50" << 0 << "2.50";
 }
 
-void WindowCommandsTest::magnificationBoxClick()
+void TestWindowCommands::magnificationBoxClick()
 {
     QFETCH(float, stored);
     QFETCH(QString, boxBefore);
@@ -412,7 +399,7 @@ void WindowCommandsTest::magnificationBoxClick()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
 }
 
-void WindowCommandsTest::magnificationBoxLeft_data()
+void TestWindowCommands::magnificationBoxLeft_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("boxAfter");
@@ -433,7 +420,7 @@ void WindowCommandsTest::magnificationBoxLeft_data()
                           << "None" << 2.0f;
 }
 
-void WindowCommandsTest::magnificationBoxLeft()
+void TestWindowCommands::magnificationBoxLeft()
 {
     QFETCH(QString, typed);
     QFETCH(QString, boxAfter);
@@ -448,7 +435,7 @@ void WindowCommandsTest::magnificationBoxLeft()
     QCOMPARE(changed.count(), storedAfter != 2.0f ? 1 : 0);
 }
 
-void WindowCommandsTest::magnificationFromTheSettings()
+void TestWindowCommands::magnificationFromTheSettings()
 {
     GlobelSettings::instance()->systemMagnification = 3.0f;
     buildWindow({});
@@ -459,7 +446,7 @@ void WindowCommandsTest::magnificationFromTheSettings()
     QCOMPARE(magBox()->text(), QStringLiteral("None"));
 }
 
-void WindowCommandsTest::crossing()
+void TestWindowCommands::crossing()
 {
     GlobelSettings::instance()->showCrossing = false;
     buildWindow({});
@@ -477,7 +464,7 @@ void WindowCommandsTest::crossing()
     QVERIFY(!GlobelSettings::instance()->showCrossing);
 }
 
-void WindowCommandsTest::fullScreenRoundTrip()
+void TestWindowCommands::fullScreenRoundTrip()
 {
     buildWindow();
     waitForFrames();
@@ -518,7 +505,7 @@ void WindowCommandsTest::fullScreenRoundTrip()
     QVERIFY(fullScreenView.isNull());
 }
 
-void WindowCommandsTest::hoverPreview()
+void TestWindowCommands::hoverPreview()
 {
     buildWindow({});
     auto *view = child<FrameLabel>(window.get(), "frameLabel");
@@ -557,7 +544,7 @@ void WindowCommandsTest::hoverPreview()
     QCOMPARE(preview->toolTip(), QStringLiteral("50*40"));
 }
 
-void WindowCommandsTest::aboutBox()
+void TestWindowCommands::aboutBox()
 {
     buildWindow({});
     ModalCloser closer;
@@ -566,7 +553,7 @@ void WindowCommandsTest::aboutBox()
     QCOMPARE(closer.texts, QStringList(QStringLiteral("Halvenor\nVersion 2.1\n")));
 }
 
-void WindowCommandsTest::folderChoosers()
+void TestWindowCommands::folderChoosers()
 {
     buildWindow({});
     GlobelSettings *settings = GlobelSettings::instance();
@@ -590,14 +577,14 @@ void WindowCommandsTest::folderChoosers()
     QCOMPARE(QDir(settings->videoDirectory).canonicalPath(), QDir(chosen).canonicalPath());
 }
 
-void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording_data()
+void TestWindowCommands::closeSavesSettingsAndEndsTheRecording_data()
 {
     QTest::addColumn<bool>("byTimer");
     QTest::newRow("Video command") << false;
     QTest::newRow("timed capture") << true;
 }
 
-void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
+void TestWindowCommands::closeSavesSettingsAndEndsTheRecording()
 {
     QFETCH(bool, byTimer);
     buildWindow();
@@ -617,9 +604,10 @@ void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
     const QStringList videos = QDir(GlobelSettings::instance()->videoDirectory)
                                    .entryList({QStringLiteral("*.avi")}, QDir::Files);
     QCOMPARE(videos.size(), 1);
-    QVERIFY(videoFrameCount(GlobelSettings::instance()->videoDirectory + QLatin1Char('/')
-                            + videos.first())
-            > 5);
+    QVERIFY(
+        countFrames(GlobelSettings::instance()->videoDirectory + QLatin1Char('/') + videos.first(),
+                    cv::CAP_FFMPEG)
+        > 5);
 
     QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
     for (const char *key : {"Directorys/Video", "Directorys/Photo", "SystemMagnification",
@@ -628,7 +616,7 @@ void WindowCommandsTest::closeSavesSettingsAndEndsTheRecording()
     QCOMPARE(store.value(QStringLiteral("ShowCrossing")).toBool(), false);
 }
 
-void WindowCommandsTest::closeClosesTheOtherWindows()
+void TestWindowCommands::closeClosesTheOtherWindows()
 {
     buildWindow({});
     QWidget other;
@@ -651,7 +639,7 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
-void WindowCommandsTest::manualBesideTheProgram()
+void TestWindowCommands::manualBesideTheProgram()
 {
     buildWindow({});
     UrlCatcher catcher;
@@ -663,7 +651,7 @@ void WindowCommandsTest::manualBesideTheProgram()
                                                               + QStringLiteral("/Manual.pdf"))}));
 }
 
-void WindowCommandsTest::languages_data()
+void TestWindowCommands::languages_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("checkedAction");
@@ -683,7 +671,7 @@ void WindowCommandsTest::languages_data()
                              << "File";
 }
 
-void WindowCommandsTest::languages()
+void TestWindowCommands::languages()
 {
     QFETCH(QString, stored);
     QFETCH(QString, checkedAction);
@@ -731,5 +719,5 @@ void WindowCommandsTest::languages()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(WindowCommandsTest)
+QTEST_MAIN(TestWindowCommands)
 #include "tst_windowcommands.moc"

@@ -1,0 +1,19 @@
+#ifndef TESTFILES_H
+#define TESTFILES_H
+
+#include <QByteArray>
+#include <QString>
+
+// Files that tests lay out by hand. A file or link that cannot be made fails
+// the running test, naming the path.
+
+// Writes bytes to path, replacing what was there; missing folders are made.
+bool writeFile(const QString &path, const QByteArray &bytes);
+
+// What path holds; empty when it cannot be read.
+QByteArray readFile(const QString &path);
+
+// A symbolic link at link to target, given relative to the link's folder as sysfs gives its links.
+bool makeLink(const QString &target, const QString &link);
+
+#endif // TESTFILES_H

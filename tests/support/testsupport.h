@@ -1,0 +1,49 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+// The shared test support: every test executable made by camdesk_add_test()
+// links it, and a test includes this header for all of it. Nothing here needs
+// a real camera.
+//
+// Device tables (devicetable.h, standincamera.h). The device layer lists the
+// entries of the table named by CAMDESK_DEVICE_TABLE in place of the machine's
+// devices (the README gives the table's form).
+//   StandInCamera::use(dir.filePath("devices.json"), {StandInCamera()});
+// writes a table with one stand-in microscope (an image sequence of colour
+// bars, 320x240, or with takesAskedSize a test-picture pipeline that takes the
+// size asked of it) and points the layer at it; {} writes an empty table.
+// For other entries build them with DeviceTable::microscope(sourceKind, source)
+// (or as plain QJsonObjects) and write them with DeviceTable::use(file, entries);
+// DeviceTable::useFile(file) points at a table as it stands (a broken one, say),
+// DeviceTable::clear() goes back to the machine's devices. Call clear() in
+// cleanup() when other cases of the test must see no table.
+//
+// Sysfs (sysfstree.h). SysfsTree builds a fixture tree shaped like /sys (USB
+// devices, V4L2 nodes, input and DVB nodes) for VideoDeviceLayer::setSysfsRoot().
+//
+// Messages (messagelog.h). While a MessageLog lives it keeps every qDebug()
+// line of every thread (messages(), count(text), clear()) and keeps them off
+// the output; warnings and worse go on to Qt Test, so QTest::ignoreMessage()
+// still works for them. Only one log at a time.
+//
+// Files (testfiles.h). writeFile(path, bytes) makes missing folders and fails
+// the running test when it cannot write; readFile(path) is empty for a missing
+// file; makeLink(target, link) makes a sysfs-style relative link.
+//
+// Videos (videofiles.h). writeClip(file, frames, size) writes an MJPG AVI whose
+// frame i is grey 10 * i (greyValue(frame) reads it back); openVideo(file)
+// opens a file as OpenCV wants its name; countFrames(file) counts the frames
+// that decode (-1: it does not open), countFrames(video, eachFrame) reads an
+// opened video to its end and shows eachFrame every frame.
+//
+// CTest names and executables are tst_<name>, from the source tst_<name>.cpp
+// whose test class is Test<Name>.
+
+#include "devicetable.h"
+#include "messagelog.h"
+#include "standincamera.h"
+#include "sysfstree.h"
+#include "testfiles.h"
+#include "videofiles.h"
+
+#endif // TESTSUPPORT_H
