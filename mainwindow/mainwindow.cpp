@@ -9,6 +9,8 @@
 #include "mytimer.h"
 #include "processingsettings.h"
 #include "processingthread.h"
+#include "snapwatchapi.h"
+#include "waitcursor.h"
 
 #include <phonon/phononnamespace.h>
 
@@ -35,14 +37,10 @@
 namespace {
 
 // The snapshot-button library and its three exports; null when not bound.
-using OpenSnapshotDevice = int (*)(const char *);
-using CloseSnapshotDevice = int (*)();
-using PollSnapshotButton = int (*)();
-
 std::unique_ptr<QLibrary> snapshotLibrary;
-OpenSnapshotDevice openSnapshotDevice = nullptr;
-CloseSnapshotDevice closeSnapshotDevice = nullptr;
-PollSnapshotButton pollSnapshotButton = nullptr;
+SnapwatchApi::OpenFunction openSnapshotDevice = nullptr;
+SnapwatchApi::CloseFunction closeSnapshotDevice = nullptr;
+SnapwatchApi::PollFunction pollSnapshotButton = nullptr;
 
 // Only the copy beside the program is trusted: a library of that name in the
 // working folder or on the search path must never be picked up.
@@ -55,10 +53,12 @@ void bindSnapshotLibrary()
     auto library = std::make_unique<QLibrary>(path);
     if (!library->load())
         return;
-    openSnapshotDevice = reinterpret_cast<OpenSnapshotDevice>(library->resolve("wurtihblsyrix123"));
+    openSnapshotDevice
+        = reinterpret_cast<SnapwatchApi::OpenFunction>(library->resolve(SnapwatchApi::OpenName));
     closeSnapshotDevice
-        = reinterpret_cast<CloseSnapshotDevice>(library->resolve("owughbsvowhgnl2"));
-    pollSnapshotButton = reinterpret_cast<PollSnapshotButton>(library->resolve("fduwhgowhsdjfi"));
+        = reinterpret_cast<SnapwatchApi::CloseFunction>(library->resolve(SnapwatchApi::CloseName));
+    pollSnapshotButton
+        = reinterpret_cast<SnapwatchApi::PollFunction>(library->resolve(SnapwatchApi::PollName));
     snapshotLibrary = std::move(library);
 }
 
@@ -439,9 +439,8 @@ void MainWindow::doCapturePhoto()
         return;
     }
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const WaitCursor wait;
     ui->PhotolistView->addFile(fileName);
-    QApplication::restoreOverrideCursor();
 }
 
 void MainWindow::doCaptureVideo(bool on)
@@ -478,9 +477,8 @@ void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
     iconTimer->stop();
     ui->actionVideo->setIcon(QIcon(QStringLiteral("video.dll")));
     if (!fileName.isEmpty()) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const WaitCursor wait;
         ui->VideolistView->addFile(fileName);
-        QApplication::restoreOverrideCursor();
     }
 }
 

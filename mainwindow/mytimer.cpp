@@ -52,7 +52,6 @@ MyTimer::~MyTimer()
 {
     pollTimer->stop();
     delete pollTimer;
-    delete ui;
 }
 
 void MyTimer::setPhotoRadio(bool photo)

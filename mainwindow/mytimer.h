@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QCloseEvent;
 class QTimer;
 class Ui_MyTimer;
@@ -40,7 +42,7 @@ private:
     void waitMs(int milliseconds);
     void finishSeries();
 
-    Ui_MyTimer *ui = nullptr;
+    std::unique_ptr<Ui_MyTimer> ui;
     QTimer *pollTimer = nullptr;
     int shotsLeft = 0;
     int runningSlots = 0; // slots on the call stack, nested waits included

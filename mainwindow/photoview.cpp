@@ -1,6 +1,7 @@
 #include "photoview.h"
 
-#include <QApplication>
+#include "waitcursor.h"
+
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 QString listFolder()
 {

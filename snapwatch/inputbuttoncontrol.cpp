@@ -1,7 +1,5 @@
 #include "inputbuttoncontrol.h"
 
-#include <QFile>
-
 #include <cerrno>
 #include <cstring>
 
@@ -15,23 +13,7 @@ constexpr int pressed = 1; // 0 is a release, 2 an auto-repeat of a held key
 
 std::unique_ptr<VendorControl> InputButtonControl::open(const QString &eventNode, Result *result)
 {
-    const int fd
-        = ::open(QFile::encodeName(eventNode).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *result = -errno;
-        return nullptr;
-    }
-    *result = Ok;
-    return std::unique_ptr<VendorControl>(new InputButtonControl(fd));
-}
-
-InputButtonControl::InputButtonControl(int fd)
-    : m_fd(fd)
-{ }
-
-InputButtonControl::~InputButtonControl()
-{
-    ::close(m_fd);
+    return openControl<InputButtonControl>(eventNode, O_RDONLY | O_NONBLOCK, result);
 }
 
 VendorControl::Result InputButtonControl::readBytes(int reg, int count, std::uint32_t *value)
@@ -43,9 +25,7 @@ VendorControl::Result InputButtonControl::readBytes(int reg, int count, std::uin
         if (failed(result))
             return result;
     }
-    *value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        *value = *value << 8 | m_registers[reg + i];
+    *value = packBytes(m_registers.data() + reg, count);
     return Ok;
 }
 
@@ -53,8 +33,7 @@ VendorControl::Result InputButtonControl::writeBytes(int reg, int count, std::ui
 {
     if (!inRange(reg, count))
         return -EINVAL;
-    for (int i = 0; i < count; ++i)
-        m_registers[reg + i] = (value >> (8 * i)) & 0xFF;
+    unpackBytes(value, count, m_registers.data() + reg);
     return Ok;
 }
 
@@ -65,7 +44,7 @@ VendorControl::Result InputButtonControl::readPendingEvents()
     for (;;) {
         const int kept = m_partialEvent.size();
         std::memcpy(buffer, m_partialEvent.constData(), kept);
-        const ssize_t read = ::read(m_fd, buffer + kept, sizeof(buffer) - kept);
+        const ssize_t read = ::read(descriptor(), buffer + kept, sizeof(buffer) - kept);
         if (read < 0) {
             if (errno == EINTR)
                 continue;

@@ -15,21 +15,22 @@
 // the bit clears. The other registers are plain memory of this object.
 class InputButtonControl : public RegisterControl
 {
+    friend class RegisterControl; // whose openControl() makes it
+
 public:
     static std::unique_ptr<VendorControl> open(const QString &eventNode, Result *result);
-    ~InputButtonControl() override;
 
 protected:
+    // Reading the button register first takes in the events the node holds.
     Result readBytes(int reg, int count, std::uint32_t *value) override;
     Result writeBytes(int reg, int count, std::uint32_t value) override;
 
 private:
-    explicit InputButtonControl(int fd);
+    using RegisterControl::RegisterControl;
 
     Result readPendingEvents();
     static bool inRange(int reg, int count);
 
-    int m_fd;
     QByteArray m_partialEvent; // the start of a record a pipe delivered only in part
     std::array<unsigned char, 256> m_registers = {};
 };

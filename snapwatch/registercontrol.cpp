@@ -1,6 +1,11 @@
 #include "registercontrol.h"
 
+#include <QFile>
+
 #include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +22,36 @@ constexpr FixedProperty fixedProperties[] = {{VendorControl::InterfaceVersion, 0
                                              {VendorControl::ChipId, 0}};
 
 } // namespace
+
+RegisterControl::RegisterControl(int fd)
+    : m_fd(fd)
+{ }
+
+RegisterControl::~RegisterControl()
+{
+    ::close(m_fd);
+}
+
+int RegisterControl::openDescriptor(const QString &path, int flags, Result *result)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    *result = fd < 0 ? -errno : Ok;
+    return fd;
+}
+
+std::uint32_t RegisterControl::packBytes(const unsigned char *bytes, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+void RegisterControl::unpackBytes(std::uint32_t value, int count, unsigned char *bytes)
+{
+    for (int i = 0; i < count; ++i)
+        bytes[i] = (value >> (8 * i)) & 0xFF;
+}
 
 VendorControl::Result RegisterControl::setProperty(std::uint32_t property, std::uint32_t value)
 {

@@ -1,7 +1,5 @@
 #include "registerfilecontrol.h"
 
-#include <QFile>
-
 #include <cerrno>
 
 #include <fcntl.h>
@@ -9,44 +7,26 @@
 
 std::unique_ptr<VendorControl> RegisterFileControl::open(const QString &path, Result *result)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0) {
-        *result = -errno;
-        return nullptr;
-    }
-    *result = Ok;
-    return std::unique_ptr<VendorControl>(new RegisterFileControl(fd));
-}
-
-RegisterFileControl::RegisterFileControl(int fd)
-    : m_fd(fd)
-{ }
-
-RegisterFileControl::~RegisterFileControl()
-{
-    ::close(m_fd);
+    return openControl<RegisterFileControl>(path, O_RDWR, result);
 }
 
 VendorControl::Result RegisterFileControl::readBytes(int reg, int count, std::uint32_t *value)
 {
     unsigned char bytes[MaximumByteCount] = {};
-    const ssize_t read = ::pread(m_fd, bytes, count, reg);
+    const ssize_t read = ::pread(descriptor(), bytes, count, reg);
     if (read < 0)
         return -errno;
     if (read != count)
         return -EIO; // the register lies beyond the end of the file
-    *value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        *value = *value << 8 | bytes[i];
+    *value = packBytes(bytes, count);
     return Ok;
 }
 
 VendorControl::Result RegisterFileControl::writeBytes(int reg, int count, std::uint32_t value)
 {
     unsigned char bytes[MaximumByteCount];
-    for (int i = 0; i < count; ++i)
-        bytes[i] = (value >> (8 * i)) & 0xFF;
-    const ssize_t written = ::pwrite(m_fd, bytes, count, reg);
+    unpackBytes(value, count, bytes);
+    const ssize_t written = ::pwrite(descriptor(), bytes, count, reg);
     if (written < 0)
         return -errno;
     return written == count ? Ok : -EIO;

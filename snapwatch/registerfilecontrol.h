@@ -10,18 +10,18 @@
 // outside presses the snapshot button.
 class RegisterFileControl : public RegisterControl
 {
+    friend class RegisterControl; // whose openControl() makes it
+
 public:
     static std::unique_ptr<VendorControl> open(const QString &path, Result *result);
-    ~RegisterFileControl() override;
 
 protected:
+    // A register beyond the end of the file fails to read or write with -EIO.
     Result readBytes(int reg, int count, std::uint32_t *value) override;
     Result writeBytes(int reg, int count, std::uint32_t value) override;
 
 private:
-    explicit RegisterFileControl(int fd);
-
-    int m_fd;
+    using RegisterControl::RegisterControl;
 };
 
 #endif // REGISTERFILECONTROL_H

@@ -107,23 +107,28 @@ void SnapDevice::releaseControl()
 
 VendorControl::Result SnapDevice::readRegister(int reg, int byteCount, std::uint32_t *value)
 {
-    VendorControl::Result result = control->setProperty(VendorControl::RegisterSelector,
-                                                        std::uint32_t(reg) << 8 | byteCount);
-    if (!VendorControl::failed(result))
-        result = control->getProperty(VendorControl::RegisterData, value);
-    lastResult = result;
-    if (VendorControl::failed(result))
-        control->setProperty(VendorControl::RegisterSelector, 0);
-    return result;
+    return accessRegister(reg, byteCount, [this, value] {
+        return control->getProperty(VendorControl::RegisterData, value);
+    });
 }
 
 VendorControl::Result SnapDevice::writeRegister(int reg, int byteCount, std::uint32_t value)
 {
+    return accessRegister(reg, byteCount, [this, value] {
+        return control->setProperty(VendorControl::RegisterData, value);
+    });
+}
+
+VendorControl::Result
+SnapDevice::accessRegister(int reg, int byteCount,
+                           const std::function<VendorControl::Result()> &accessData)
+{
     VendorControl::Result result = control->setProperty(VendorControl::RegisterSelector,
                                                         std::uint32_t(reg) << 8 | byteCount);
     if (!VendorControl::failed(result))
-        result = control->setProperty(VendorControl::RegisterData, value);
+        result = accessData();
     lastResult = result;
+    // A failed access leaves no register selected.
     if (VendorControl::failed(result))
         control->setProperty(VendorControl::RegisterSelector, 0);
     return result;

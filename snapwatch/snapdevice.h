@@ -6,6 +6,7 @@
 #include "videodevicelayer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The one open camera of the library: its vendor control and what it told
@@ -37,6 +38,10 @@ private:
 
     VendorControl::Result readRegister(int reg, int byteCount, std::uint32_t *value);
     VendorControl::Result writeRegister(int reg, int byteCount, std::uint32_t value);
+    // Selects the register, runs accessData on the data property, and clears
+    // the selection again when either step fails.
+    VendorControl::Result accessRegister(int reg, int byteCount,
+                                         const std::function<VendorControl::Result()> &accessData);
     VendorControl::Result getProperty(std::uint32_t property, std::uint32_t *value);
 
     std::unique_ptr<VendorControl> control;

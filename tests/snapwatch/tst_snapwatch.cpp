@@ -1,3 +1,4 @@
+#include "snapwatchapi.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -18,9 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-using OpenFunction = int (*)(const char *);
-using PlainFunction = int (*)();
 
 constexpr int buttonRegister = 0x0C;
 constexpr char latch = 0x20;
@@ -90,9 +88,9 @@ private:
     static QByteArray events(const QList<QVector<int>> &records);
 
     QLibrary m_library;
-    OpenFunction m_open = nullptr;
-    PlainFunction m_poll = nullptr;
-    PlainFunction m_close = nullptr;
+    SnapwatchApi::OpenFunction m_open = nullptr;
+    SnapwatchApi::PollFunction m_poll = nullptr;
+    SnapwatchApi::CloseFunction m_close = nullptr;
     QScopedPointer<QTemporaryDir> m_dir;
 };
 
@@ -100,9 +98,12 @@ void TestSnapwatch::initTestCase()
 {
     m_library.setFileName(qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/snapwatch"));
     QVERIFY2(m_library.load(), qPrintable(m_library.errorString()));
-    m_open = reinterpret_cast<OpenFunction>(m_library.resolve("wurtihblsyrix123"));
-    m_poll = reinterpret_cast<PlainFunction>(m_library.resolve("fduwhgowhsdjfi"));
-    m_close = reinterpret_cast<PlainFunction>(m_library.resolve("owughbsvowhgnl2"));
+    m_open
+        = reinterpret_cast<SnapwatchApi::OpenFunction>(m_library.resolve(SnapwatchApi::OpenName));
+    m_poll
+        = reinterpret_cast<SnapwatchApi::PollFunction>(m_library.resolve(SnapwatchApi::PollName));
+    m_close
+        = reinterpret_cast<SnapwatchApi::CloseFunction>(m_library.resolve(SnapwatchApi::CloseName));
     QVERIFY(m_open && m_poll && m_close);
 }
 
