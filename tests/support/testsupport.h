@@ -36,8 +36,10 @@
 // that decode (-1: it does not open), countFrames(video, eachFrame) reads an
 // opened video to its end and shows eachFrame every frame.
 //
-// CTest names and executables are tst_<name>, from the source tst_<name>.cpp
-// whose test class is Test<Name>.
+// Adding a test: camdesk_add_test(tst_<name> SOURCES tst_<name>.cpp LIBS ...)
+// in the folder's CMakeLists.txt (the test class is Test<Name>), and
+// camdesk_mark_sanitized(tst_<name>) to run it under the sanitizers as well; a
+// new test folder goes on the list camdesk_test_folders in tests/CMakeLists.txt.
 
 #include "devicetable.h"
 #include "messagelog.h"
