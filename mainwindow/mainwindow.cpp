@@ -120,7 +120,11 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui_MainWindow>())
 {
-    // Phonon picks its back end itself; its state signals must queue.
+    // The player is built on Phonon's GStreamer back end; without a choice
+    // Phonon would take any other back end installed beside it.
+    if (qEnvironmentVariableIsEmpty("PHONON_BACKEND"))
+        qputenv("PHONON_BACKEND", "phonon_gstreamer");
+    // Its state signals must queue.
     qRegisterMetaType<Phonon::State>("Phonon::State");
 
     bindSnapshotLibrary();

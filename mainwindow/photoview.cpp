@@ -1,5 +1,6 @@
 #include "photoview.h"
 
+#include "aviplayer.h"
 #include "waitcursor.h"
 
 #include <QDataStream>
@@ -65,6 +66,27 @@ void PhotoView::addFile(const QString &path)
 {
     entries.append(new PhotoListEntry(path));
     appendItem(path);
+}
+
+void PhotoView::openItem(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    qDebug() << index.data(Qt::DisplayRole).toString();
+    if (objectName() == QLatin1String("VideolistView")) {
+        // The entry may name the still beside the video; the player gets the video.
+        const QString listed = index.data(Qt::ToolTipRole).toString();
+        const QString video = listed.left(listed.size() - 3) + QLatin1String("avi");
+        // A dialog-type child of the list that deletes itself when closed.
+        auto *player = new AviPlayer(this, video);
+        player->showNormal();
+    }
+}
+
+// Whichever button was pressed: the first click made the item current.
+void PhotoView::mouseDoubleClickEvent(QMouseEvent *)
+{
+    openItem(currentIndex());
 }
 
 QString PhotoView::strippedName(const QString &fullFileName)

@@ -26,6 +26,8 @@ public:
     ~PhotoView() override;
 
     void addFile(const QString &path);
+    // Opens the item of a row: a video in a new player window.
+    void openItem(const QModelIndex &index);
     static QString strippedName(const QString &fullFileName);
 
     bool loadList();
@@ -42,6 +44,7 @@ signals:
     void mouseOutItem();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;

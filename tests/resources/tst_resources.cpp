@@ -56,6 +56,9 @@ const QList<QPair<QString, QSize>> &allPictures()
             list.append({QLatin1String(":/images/") + QLatin1String(name) + QLatin1String(".png"),
                          QSize(32, 32)});
         list.append({QStringLiteral(":/new/res/32/video-camera1.png"), QSize(32, 32)});
+        for (const char *name : {"media-play", "media-pause", "media-stop"})
+            list.append({QLatin1String(":/player/") + QLatin1String(name) + QLatin1String(".png"),
+                         QSize(32, 32)});
         return list;
     }();
     return pictures;
