@@ -4,15 +4,24 @@
 #include "arrow.h"
 #include "diagramtextitem.h"
 #include "editstyle.h"
-#include "measuretool.h"
+#include "globelsettings.h"
+#include "magdialog.h"
+#include "measureline.h"
+#include "measuretool_angle.h"
+#include "measuretool_halfcircle.h"
+#include "measuretool_line.h"
+#include "measuretool_polyline.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTextCursor>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -39,6 +48,32 @@ std::optional<DiagramScene::ToolSlot> toolSlotFor(DiagramScene::Mode mode)
     }
 }
 
+// The continuous line and the angle span several presses, so their tool is kept; the others
+// get a new tool at every press.
+bool keepsTool(DiagramScene::Mode mode)
+{
+    return mode == DiagramScene::ModeMeasurePolyLine || mode == DiagramScene::ModeMeasureAngle;
+}
+
+std::unique_ptr<MeasureTool> newMeasureTool(DiagramScene::Mode mode)
+{
+    switch (mode) {
+    case DiagramScene::ModeMeasureLine:
+        return std::make_unique<MeasureTool_Line>(true);
+    case DiagramScene::ModeCalibrate:
+        return std::make_unique<MeasureTool_Line>(false);
+    case DiagramScene::ModeMeasurePolyLine:
+        return std::make_unique<MeasureTool_PolyLine>();
+    case DiagramScene::ModeMeasureCircle:
+        return std::make_unique<MeasureTool_Circle>();
+    case DiagramScene::ModeMeasureHalfCircle:
+        return std::make_unique<MeasureTool_HalfCircle>();
+    case DiagramScene::ModeMeasureAngle:
+    default:
+        return std::make_unique<MeasureTool_Angle>();
+    }
+}
+
 } // namespace
 
 DiagramScene::DiagramScene(EditStyle *drawStyle, EditStyle *noteStyle, EditStyle *measureStyle,
@@ -52,9 +87,11 @@ DiagramScene::DiagramScene(EditStyle *drawStyle, EditStyle *noteStyle, EditStyle
 
 DiagramScene::~DiagramScene()
 {
-    // The tools point at items, which the base class deletes after this.
+    // The tools point at items, and the measure items read the measuring context until they
+    // are gone, so the items go here rather than in the base class.
     for (auto &tool : tools)
         tool.reset();
+    clear();
 }
 
 void DiagramScene::setMode(DiagramScene::Mode mode)
@@ -139,9 +176,10 @@ void DiagramScene::insertNote(const QPointF &pos)
 
 void DiagramScene::pressMeasureTool(ToolSlot slot, const QPointF &pos, Qt::MouseButton button)
 {
+    if (!tools.at(slot) || !keepsTool(currentMode))
+        installMeasureTool(slot, newMeasureTool(currentMode));
     currentTool = tools.at(slot).get();
-    if (currentTool)
-        currentTool->mousePress(this, pos, button);
+    currentTool->mousePress(this, pos, button);
 }
 
 void DiagramScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
@@ -182,10 +220,64 @@ void DiagramScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         rectInProgress->setRect(QRectF(startPoint, pos).normalized());
         startPoint = QPointF();
         record(std::exchange(rectInProgress, nullptr));
+    } else if (currentMode == ModeCalibrate) {
+        calibrate(pos, event->button());
     } else if (currentTool) {
         currentTool->mouseRelease(this, pos, event->button());
     }
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void DiagramScene::calibrate(const QPointF &pos, Qt::MouseButton button)
+{
+    auto *tool = dynamic_cast<MeasureTool_Line *>(currentTool);
+    if (!tool || tool->recordsToUndo())
+        return;
+    MeasureLine *line = tool->lineItem();
+    // The line is measured as it ends at the release, not as it was last moved.
+    tool->mouseMove(this, pos, button);
+
+    float magnification = 0.0f;
+    bool useAsCapture = false;
+    QPointer<DiagramScene> alive(this);
+    QPointer<MagDialog> dialog
+        = new MagDialog(qobject_cast<QWidget *>(parent()), &context, line->measuredLength(),
+                        &magnification, &useAsCapture);
+    dialog->setModal(true);
+    const int result = dialog->exec();
+    delete dialog;
+    if (!alive)
+        return;
+    if (result == QDialog::Accepted) {
+        if (useAsCapture)
+            GlobelSettings::instance()->setSystemMagnification(magnification);
+        emit localMagnificationChanged(magnification);
+    }
+    // The tool records nothing and ends every measurement; the line leaves with the dialog.
+    if (currentTool == tool)
+        tool->mouseRelease(this, pos, button);
+    delete line;
+}
+
+void DiagramScene::keyPressEvent(QKeyEvent *event)
+{
+    const bool measuring
+        = std::any_of(tools.cbegin(), tools.cend(), [](const auto &tool) { return bool(tool); });
+    if (event->key() == Qt::Key_Escape && measuring) {
+        abandonMeasurement();
+        event->accept();
+        return;
+    }
+    QGraphicsScene::keyPressEvent(event);
+}
+
+void DiagramScene::abandonMeasurement()
+{
+    for (auto &tool : tools) {
+        if (tool)
+            tool->abandon(this);
+    }
+    clearMeasureTools();
 }
 
 void DiagramScene::editorLostFocus(DiagramTextItem *item)

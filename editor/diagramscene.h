@@ -17,6 +17,7 @@ class QGraphicsLineItem;
 class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QGraphicsTextItem;
+class QKeyEvent;
 class QUndoStack;
 struct EditStyle;
 
@@ -60,6 +61,7 @@ public:
 
     Mode mode() const { return currentMode; }
     MeasureContext *measureContext() { return &context; }
+    const MeasureContext *measureContext() const { return &context; }
     QUndoStack *undoStack() const { return undo; }
 
     // Puts a tool into its slot; the tool that was there is deleted.
@@ -81,6 +83,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    // Escape gives up the measurement in progress.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void editorLostFocus(DiagramTextItem *item);
@@ -88,6 +92,8 @@ private slots:
 private:
     void insertNote(const QPointF &pos);
     void pressMeasureTool(ToolSlot slot, const QPointF &pos, Qt::MouseButton button);
+    void calibrate(const QPointF &pos, Qt::MouseButton button);
+    void abandonMeasurement();
     bool drawingLine() const;
     void record(QGraphicsItem *item);
 

@@ -2,6 +2,11 @@
 
 #include "editstyle.h"
 
+#include <QCoreApplication>
+#include <QtNumeric>
+
+#include <cmath>
+
 const std::array<QString, 6> unitNames = {QStringLiteral("mm"),
                                           QStringLiteral("cm"),
                                           QStringLiteral("pixel"),
@@ -34,27 +39,48 @@ QPen MeasureContext::pen() const
     return measureStyle->pen;
 }
 
-double MeasureContext::toUnit(double pixels) const
+float MeasureContext::scale() const
 {
-    float scale = pixelsPerMeter;
     // An uncalibrated picture is measured at thirty times the pixels per metre it stores.
     if (magnification < 1.0)
-        scale = float(scale * 30.0);
-    switch (measureStyle->unit) {
-    case UnitMM:
-        return pixels * 1000.0 / scale;
-    case UnitCM:
-        return pixels * 100.0 / scale;
-    case UnitPixel:
+        return float(pixelsPerMeter * 30.0);
+    return pixelsPerMeter;
+}
+
+bool MeasureContext::hasScale() const
+{
+    const float k = scale();
+    return std::isfinite(k) && k > 0.0f;
+}
+
+double MeasureContext::toUnit(double pixels) const
+{
+    const int unit = measureStyle->unit;
+    if (unit == UnitPixel)
         return pixels;
+    if (!hasScale())
+        return unit == UnitMM || unit == UnitCM || unit == UnitInch ? qQNaN() : 0.0;
+    const float k = scale();
+    double length = 0.0;
+    switch (unit) {
+    case UnitMM:
+        length = pixels * 1000.0 / k;
+        break;
+    case UnitCM:
+        length = pixels * 100.0 / k;
+        break;
     case UnitInch:
-        return pixels / double(float(scale * 25.4 / 1000.0));
+        length = pixels / double(float(k * 25.4 / 1000.0));
+        break;
     default:
-        return 0.0;
+        break;
     }
+    return std::isfinite(length) ? length : qQNaN();
 }
 
 QString MeasureContext::formatLength(double value) const
 {
+    if (!std::isfinite(value))
+        return QCoreApplication::translate("MeasureContext", "None");
     return QString::number(value, 'f', 2) + QLatin1Char(' ') + unitNames.at(measureStyle->unit);
 }

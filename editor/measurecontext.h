@@ -28,7 +28,15 @@ struct MeasureContext
 
     QFont font() const;
     QPen pen() const;
+    // Pixels per metre of the object that lengths are converted with.
+    float scale() const;
+    // Whether the picture gives a scale to measure with: an unreadable picture, or one with an
+    // absurd resolution, does not; its lengths are then known only in pixels.
+    bool hasScale() const;
+    // The length in the measure style's unit; not a number when that unit needs a scale the
+    // picture does not give.
     double toUnit(double pixels) const;
+    // With two decimals and the unit's name; "None" for a length that is not known.
     QString formatLength(double value) const;
 
     // 3780 dots per metre read at 96 dpi.

@@ -2,7 +2,9 @@
 #include "diagramscene.h"
 #include "diagramtextitem.h"
 #include "editstyle.h"
+#include "measureline.h"
 #include "measuretool.h"
+#include "scenefixture.h"
 
 #include <QApplication>
 #include <QGraphicsLineItem>
@@ -22,35 +24,9 @@ Q_DECLARE_METATYPE(DiagramScene::Mode)
 
 namespace {
 
-// The scene of one editor window, with the window's styles and undo stack.
-struct SceneFixture
+// A scene with the note helpers of these tests.
+struct NoteFixture : SceneFixture
 {
-    SceneFixture()
-        : scene(&drawStyle, &noteStyle, &measureStyle, nullptr, &undoStack)
-    {
-        drawStyle.pen.setColor(Qt::green);
-        noteStyle.textColor = Qt::black;
-    }
-    // The commands look at their items, so they go before the scene, as in the window.
-    ~SceneFixture() { undoStack.clear(); }
-
-    void send(QEvent::Type type, const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QGraphicsSceneMouseEvent event(type);
-        event.setScenePos(pos);
-        event.setButton(button);
-        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : button);
-        QApplication::sendEvent(&scene, &event);
-    }
-    void press(const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        send(QEvent::GraphicsSceneMousePress, pos, button);
-    }
-    void move(const QPointF &pos) { send(QEvent::GraphicsSceneMouseMove, pos); }
-    void release(const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
-    {
-        send(QEvent::GraphicsSceneMouseRelease, pos, button);
-    }
     // A click in the note mode; the new note.
     DiagramTextItem *placeNote(const QPointF &pos)
     {
@@ -64,19 +40,6 @@ struct SceneFixture
         QFocusEvent focusOut(QEvent::FocusOut);
         scene.sendEvent(note, &focusOut);
     }
-    void drag(const QPointF &from, const QPointF &to)
-    {
-        press(from);
-        move((from + to) / 2);
-        move(to);
-        release(to);
-    }
-
-    EditStyle drawStyle;
-    EditStyle noteStyle;
-    EditStyle measureStyle;
-    QUndoStack undoStack;
-    DiagramScene scene;
 };
 
 // A measure tool that logs what the scene hands it; optionally it ends the measurement at
@@ -105,6 +68,7 @@ public:
         if (endsAtRelease)
             scene->clearMeasureTools();
     }
+    void abandon(DiagramScene *) override { log->append(QStringLiteral("abandon")); }
 
 private:
     QStringList *log;
@@ -166,7 +130,7 @@ private slots:
     void noteIsRecordedOnceWithText();
     void emptyNoteIsDropped();
     void emptiedRecordedNoteStaysUndoable();
-    void doubleClickThroughTheViewMakesOneNote();
+    void doubleClickThroughTheViewMakesOneItem();
 
     void measuringModesHandEventsToTheirTool_data();
     void measuringModesHandEventsToTheirTool();
@@ -217,7 +181,7 @@ void TestDiagramScene::drawingModes()
     QFETCH(int, type);
     QFETCH(QRectF, shape);
 
-    SceneFixture f;
+    NoteFixture f;
     f.scene.setMode(mode);
     f.drag(from, to);
 
@@ -263,7 +227,7 @@ void TestDiagramScene::shortLinesAreDropped()
 {
     QFETCH(DiagramScene::Mode, mode);
     QFETCH(QPointF, to);
-    SceneFixture f;
+    NoteFixture f;
     f.scene.setMode(mode);
     f.drag(QPointF(50, 50), to);
     QVERIFY(f.scene.items().isEmpty());
@@ -280,14 +244,17 @@ void TestDiagramScene::onlyTheLeftButtonDraws_data()
     QTest::addColumn<DiagramScene::Mode>("mode");
     for (DiagramScene::Mode mode :
          {DiagramScene::ModeArrow, DiagramScene::ModeLine, DiagramScene::ModeFreehand,
-          DiagramScene::ModeRectangle, DiagramScene::ModeText})
+          DiagramScene::ModeRectangle, DiagramScene::ModeText, DiagramScene::ModeMeasureLine,
+          DiagramScene::ModeMeasurePolyLine, DiagramScene::ModeMeasureCircle,
+          DiagramScene::ModeMeasureHalfCircle, DiagramScene::ModeMeasureAngle,
+          DiagramScene::ModeCalibrate})
         QTest::newRow(QMetaEnum::fromType<DiagramScene::Mode>().valueToKey(mode)) << mode;
 }
 
 void TestDiagramScene::onlyTheLeftButtonDraws()
 {
     QFETCH(DiagramScene::Mode, mode);
-    SceneFixture f;
+    NoteFixture f;
     f.scene.setMode(mode);
     for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         f.press(QPointF(10, 10), button);
@@ -296,11 +263,12 @@ void TestDiagramScene::onlyTheLeftButtonDraws()
     }
     QVERIFY(f.scene.items().isEmpty());
     QCOMPARE(f.undoStack.count(), 0);
+    QCOMPARE(f.scene.currentMeasureTool(), nullptr);
 }
 
 void TestDiagramScene::undoAndRedoRestoreTheScene()
 {
-    SceneFixture f;
+    NoteFixture f;
     const QList<DiagramScene::Mode> modes
         = {DiagramScene::ModeArrow, DiagramScene::ModeLine, DiagramScene::ModeFreehand,
            DiagramScene::ModeRectangle};
@@ -337,7 +305,7 @@ void TestDiagramScene::undoAndRedoRestoreTheScene()
 
 void TestDiagramScene::styleReachesOnlyNewItems()
 {
-    SceneFixture f;
+    NoteFixture f;
     f.scene.setMode(DiagramScene::ModeLine);
     f.drag(QPointF(0, 0), QPointF(50, 0));
     f.drawStyle.pen.setStyle(Qt::DashLine);
@@ -364,7 +332,7 @@ void TestDiagramScene::styleReachesOnlyNewItems()
 
 void TestDiagramScene::noteTakesTheNoteStyle()
 {
-    SceneFixture f;
+    NoteFixture f;
     f.noteStyle.font = QFont(QStringLiteral("Serif"), 17);
     f.noteStyle.textColor = Qt::darkRed;
     QSignalSpy inserted(&f.scene, &DiagramScene::textInserted);
@@ -392,7 +360,7 @@ void TestDiagramScene::noteTakesTheNoteStyle()
 
 void TestDiagramScene::noteIsRecordedOnceWithText()
 {
-    SceneFixture f;
+    NoteFixture f;
     DiagramTextItem *note = f.placeNote(QPointF(10, 10));
     note->setPlainText(QStringLiteral("crack"));
     QTextCursor cursor = note->textCursor();
@@ -421,7 +389,7 @@ void TestDiagramScene::noteIsRecordedOnceWithText()
 
 void TestDiagramScene::emptyNoteIsDropped()
 {
-    SceneFixture f;
+    NoteFixture f;
     QPointer<DiagramTextItem> note = f.placeNote(QPointF(10, 10));
     f.leave(note);
     QVERIFY(f.scene.items().isEmpty());
@@ -431,7 +399,7 @@ void TestDiagramScene::emptyNoteIsDropped()
 
 void TestDiagramScene::emptiedRecordedNoteStaysUndoable()
 {
-    SceneFixture f;
+    NoteFixture f;
     QPointer<DiagramTextItem> note = f.placeNote(QPointF(10, 10));
     note->setPlainText(QStringLiteral("pore"));
     f.leave(note);
@@ -448,9 +416,9 @@ void TestDiagramScene::emptiedRecordedNoteStaysUndoable()
     QCOMPARE(note->scene(), &f.scene);
 }
 
-void TestDiagramScene::doubleClickThroughTheViewMakesOneNote()
+void TestDiagramScene::doubleClickThroughTheViewMakesOneItem()
 {
-    SceneFixture f;
+    NoteFixture f;
     f.scene.setSceneRect(0, 0, 300, 200);
     f.scene.setMode(DiagramScene::ModeText);
     QGraphicsView view(&f.scene);
@@ -464,20 +432,24 @@ void TestDiagramScene::doubleClickThroughTheViewMakesOneNote()
     f.scene.setMode(DiagramScene::ModeLine);
     doubleClick(view.viewport(), at + QPoint(0, 50));
     QVERIFY(itemsOfType(f.scene, QGraphicsLineItem::Type).isEmpty());
+
+    // A measurement: one line of no length, recorded once.
+    f.scene.setMode(DiagramScene::ModeMeasureLine);
+    doubleClick(view.viewport(), at + QPoint(0, 80));
+    const auto lines = itemsOfType(f.scene, MeasureLine::Type);
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(static_cast<MeasureLine *>(lines.first())->line().length(), 0.0);
+    QCOMPARE(f.undoStack.count(), 1);
 }
 
 void TestDiagramScene::measuringModesHandEventsToTheirTool_data()
 {
+    // The modes whose tool is kept from press to press; the others make a new one each time.
     QTest::addColumn<DiagramScene::Mode>("mode");
     QTest::addColumn<int>("slot");
-    QTest::newRow("line") << DiagramScene::ModeMeasureLine << int(DiagramScene::LineToolSlot);
     QTest::newRow("polyline") << DiagramScene::ModeMeasurePolyLine
                               << int(DiagramScene::PolyLineToolSlot);
-    QTest::newRow("circle") << DiagramScene::ModeMeasureCircle << int(DiagramScene::CircleToolSlot);
-    QTest::newRow("half circle") << DiagramScene::ModeMeasureHalfCircle
-                                 << int(DiagramScene::HalfCircleToolSlot);
     QTest::newRow("angle") << DiagramScene::ModeMeasureAngle << int(DiagramScene::AngleToolSlot);
-    QTest::newRow("calibration") << DiagramScene::ModeCalibrate << int(DiagramScene::LineToolSlot);
 }
 
 void TestDiagramScene::measuringModesHandEventsToTheirTool()
@@ -494,11 +466,14 @@ void TestDiagramScene::measuringModesHandEventsToTheirTool()
     f.press(QPointF(5, 5), Qt::RightButton);
     f.move(QPointF(30, 40));
     f.release(QPointF(50, 60));
+    f.press(QPointF(70, 80));
 
-    QCOMPARE(f.log, QStringList({QStringLiteral("press 10,20 1"), QStringLiteral("move 30,40"),
-                                 QStringLiteral("release 50,60")}));
+    QCOMPARE(f.log,
+             QStringList({QStringLiteral("press 10,20 1"), QStringLiteral("move 30,40"),
+                          QStringLiteral("release 50,60"), QStringLiteral("press 70,80 1")}));
     QVERIFY(otherLog.isEmpty());
     QVERIFY(f.scene.items().isEmpty());
+    QCOMPARE(f.deleted, 0);
 
     f.scene.clearMeasureTools();
     QCOMPARE(f.deleted, int(DiagramScene::ToolSlotCount));
@@ -525,6 +500,9 @@ void TestDiagramScene::currentToolOutlivesModeChange()
     f.drag(QPointF(100, 100), QPointF(150, 100));
     f.scene.setMode(DiagramScene::ModeArrow);
     f.release(QPointF(5, 5));
+    // The calibration release is the calibration's own.
+    f.scene.setMode(DiagramScene::ModeCalibrate);
+    f.release(QPointF(6, 6));
 
     QCOMPARE(f.log, QStringList({QStringLiteral("press 1,1 1"), QStringLiteral("release 2,2"),
                                  QStringLiteral("move 3,3"), QStringLiteral("release 5,5")}));
@@ -534,26 +512,23 @@ void TestDiagramScene::currentToolOutlivesModeChange()
 void TestDiagramScene::toolEndingItsMeasurementClearsAllTools()
 {
     ToolFixture f;
-    f.install(DiagramScene::LineToolSlot, true);
+    f.install(DiagramScene::AngleToolSlot, true);
     f.install(DiagramScene::PolyLineToolSlot);
-    f.scene.setMode(DiagramScene::ModeMeasureLine);
+    f.scene.setMode(DiagramScene::ModeMeasureAngle);
     f.drag(QPointF(0, 0), QPointF(10, 0));
     QCOMPARE(f.deleted, 2);
     QCOMPARE(f.scene.currentMeasureTool(), nullptr);
-
-    // With every slot empty a measuring press makes nothing and sends nothing.
-    f.drag(QPointF(0, 0), QPointF(10, 0));
-    QCOMPARE(f.log.size(), 4);
-    QVERIFY(f.scene.items().isEmpty());
+    for (int s = 0; s < DiagramScene::ToolSlotCount; ++s)
+        QCOMPARE(f.scene.measureTool(DiagramScene::ToolSlot(s)), nullptr);
 }
 
 void TestDiagramScene::installingReplacesTheSlotsTool()
 {
     ToolFixture f;
-    f.install(DiagramScene::CircleToolSlot);
-    f.scene.setMode(DiagramScene::ModeMeasureCircle);
+    f.install(DiagramScene::PolyLineToolSlot);
+    f.scene.setMode(DiagramScene::ModeMeasurePolyLine);
     f.press(QPointF(0, 0));
-    f.install(DiagramScene::CircleToolSlot);
+    f.install(DiagramScene::PolyLineToolSlot);
     QCOMPARE(f.deleted, 1);
     QCOMPARE(f.scene.currentMeasureTool(), nullptr);
     f.move(QPointF(1, 1));

@@ -36,13 +36,24 @@
 // that decode (-1: it does not open), countFrames(video, eachFrame) reads an
 // opened video to its end and shows eachFrame every frame.
 //
+// Painting (recordingdevice.h). A RecordingDevice keeps what is painted on it in
+// device coordinates (lines, outlined rectangles, ellipses, paths, texts with
+// their pens and glyph boxes), so that a test checks geometry, not pixels.
+//
+// Dialogs (dialoganswer.h). While a DialogAnswer<Dialog> lives it waits for the
+// next modal Dialog to show and runs its answer on it, from the event loop that
+// the dialog's exec runs (so the test can type, check and close); answered tells
+// whether one came, and a dialog still open after the time-out is closed.
+//
 // Adding a test: camdesk_add_test(tst_<name> SOURCES tst_<name>.cpp LIBS ...)
 // in the folder's CMakeLists.txt (the test class is Test<Name>), and
 // camdesk_mark_sanitized(tst_<name>) to run it under the sanitizers as well; a
 // new test folder goes on the list camdesk_test_folders in tests/CMakeLists.txt.
 
 #include "devicetable.h"
+#include "dialoganswer.h"
 #include "messagelog.h"
+#include "recordingdevice.h"
 #include "standincamera.h"
 #include "sysfstree.h"
 #include "testfiles.h"

@@ -53,10 +53,28 @@ void RecordingPaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRe
 
 void RecordingPaintEngine::drawTextItem(const QPointF &p, const QTextItem &textItem)
 {
-    texts.append({textItem.text(), transform.map(p), textItem.font(), pen});
+    const QRectF glyphs(p.x(), p.y() - textItem.ascent(), textItem.width(),
+                        textItem.ascent() + textItem.descent());
+    texts.append(
+        {textItem.text(), transform.map(p), textItem.font(), pen, transform.mapRect(glyphs)});
 }
 
-void RecordingPaintEngine::drawPolygon(const QPointF *, int, PolygonDrawMode) { }
+void RecordingPaintEngine::drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode)
+{
+    QPainterPath path;
+    path.addPolygon(QPolygonF(QVector<QPointF>(points, points + pointCount)));
+    paths.append(transform.map(path));
+}
+
+void RecordingPaintEngine::drawEllipse(const QRectF &rect)
+{
+    ellipses.append({transform.mapRect(rect), pen});
+}
+
+void RecordingPaintEngine::drawPath(const QPainterPath &path)
+{
+    paths.append(transform.map(path));
+}
 
 RecordingDevice::RecordingDevice(const QSize &size, int dpi)
     : deviceSize(size)

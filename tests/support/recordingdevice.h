@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -35,6 +36,7 @@ struct RecordedText
     QPointF position;
     QFont font;
     QPen pen;
+    QRectF rect; // around the glyphs, from ascent to descent
 };
 
 class RecordingPaintEngine : public QPaintEngine
@@ -52,11 +54,15 @@ public:
     void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override;
     void drawTextItem(const QPointF &p, const QTextItem &textItem) override;
     void drawPolygon(const QPointF *points, int pointCount, PolygonDrawMode mode) override;
+    void drawEllipse(const QRectF &rect) override;
+    void drawPath(const QPainterPath &path) override;
     Type type() const override { return QPaintEngine::User; }
 
     QList<RecordedLine> lines;
     QList<RecordedRect> rects;
     QList<RecordedText> texts;
+    QList<RecordedRect> ellipses;
+    QList<QPainterPath> paths; // polygons, arcs and other outlines
     int pixmaps = 0;
 
 private:

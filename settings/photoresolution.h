@@ -1,0 +1,18 @@
+#ifndef PHOTORESOLUTION_H
+#define PHOTORESOLUTION_H
+
+// A photo carries its magnification in its resolution, and a JPEG header keeps that as a
+// 16-bit number of dots per centimetre: more wraps round into a wrong calibration.
+class PhotoResolution
+{
+public:
+    static constexpr double maxDotsPerMeter = 6553500.0;
+
+    // Whether a photo can hold this many dots per metre.
+    static bool holds(double dotsPerMeter);
+    // The highest magnification, in two decimals, that a photo whose unmagnified resolution
+    // is baseDotsPerMeter can hold.
+    static double maxMagnification(double baseDotsPerMeter);
+};
+
+#endif // PHOTORESOLUTION_H
