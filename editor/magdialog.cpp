@@ -65,11 +65,9 @@ void MagDialog::OkClicked()
     const float value = ui->MagEdit->text().toFloat();
     const double highest = PhotoResolution::maxMagnification(context->screenDotsPerMeter());
     if (value > highest) {
-        QMessageBox::warning(
-            this, windowTitle(),
-            tr("A magnification of %1 is more than a photo can hold; the "
-               "highest is %2.\nPlease check the actual dimension.")
-                .arg(QString::number(value, 'f', 2), QString::number(highest, 'f', 2)));
+        QMessageBox::warning(this, windowTitle(),
+                             PhotoResolution::tooHighMessage(value, highest) + QLatin1Char('\n')
+                                 + tr("Please check the actual dimension."));
         return;
     }
     *magnification = value;

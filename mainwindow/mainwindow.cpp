@@ -7,6 +7,7 @@
 #include "globelsettings.h"
 #include "maglineedit.h"
 #include "mytimer.h"
+#include "photoresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "snapwatchapi.h"
@@ -97,13 +98,16 @@ QString captureBaseName(const QString &folder, const QStringList &suffixes)
     }
 }
 
-// A JPEG keeps at most 65535 dots per centimetre; a larger value would wrap
-// into a wrong magnification, or not even fit an int.
-constexpr double maxPhotoDotsPerMeter = 6553500.0;
-
-int photoDotsPerMeter(int liveDotsPerMeter, float factor)
+double photoDotsPerMeter(int liveDotsPerMeter, float factor)
 {
-    return static_cast<int>(std::min(liveDotsPerMeter * factor + 0.5, maxPhotoDotsPerMeter));
+    return liveDotsPerMeter * double(factor) + 0.5;
+}
+
+// The highest capture magnification a photo can hold; live frames have the resolution of
+// every new picture.
+double highestPhotoMagnification()
+{
+    return PhotoResolution::maxMagnification(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
 }
 
 void setLabelColours(QLabel *label)
@@ -434,8 +438,18 @@ void MainWindow::doCapturePhoto()
     QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
-    image.setDotsPerMeterX(photoDotsPerMeter(image.dotsPerMeterX(), factor));
-    image.setDotsPerMeterY(photoDotsPerMeter(image.dotsPerMeterY(), factor));
+    // Rather no photo than one whose resolution wraps round into a wrong calibration.
+    const double dotsPerMeterX = photoDotsPerMeter(image.dotsPerMeterX(), factor);
+    const double dotsPerMeterY = photoDotsPerMeter(image.dotsPerMeterY(), factor);
+    if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
+        QMessageBox::warning(
+            this, tr("Magnification"),
+            PhotoResolution::tooHighMessage(magnification, highestPhotoMagnification())
+                + QLatin1Char('\n') + tr("The photo was not taken."));
+        return;
+    }
+    image.setDotsPerMeterX(int(dotsPerMeterX));
+    image.setDotsPerMeterY(int(dotsPerMeterY));
 
     // A photo that could not be written does not go into the list.
     if (!image.save(fileName)) {
@@ -507,10 +521,18 @@ void MainWindow::doChangeSysMagnification(const QString &text)
     bool ok = false;
     const float magnification = text.toFloat(&ok);
     // "inf" converts, but no photo can carry an endless magnification.
-    if (ok && std::isfinite(magnification) && magnification >= 1)
-        GlobelSettings::instance()->setSystemMagnification(magnification);
-    else
+    if (!ok || !std::isfinite(magnification) || magnification < 1) {
         magEdit->setText(tr("None"));
+        return;
+    }
+    const double highest = highestPhotoMagnification();
+    if (magnification > highest) {
+        magEdit->setText(tr("None"));
+        QMessageBox::warning(this, tr("Magnification"),
+                             PhotoResolution::tooHighMessage(magnification, highest));
+        return;
+    }
+    GlobelSettings::instance()->setSystemMagnification(magnification);
 }
 
 void MainWindow::doMagnificationClicked(bool clicked)

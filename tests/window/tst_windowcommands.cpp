@@ -27,7 +27,6 @@
 #include <QTranslator>
 #include <QtTest>
 
-#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -148,6 +147,10 @@ void TestWindowCommands::photoCarriesTheMagnification_data()
     QTest::newRow("1") << "1" << 1.0f;
     QTest::newRow("2.5") << "2.5" << 2.5f;
     QTest::newRow("10") << "10" << 10.0f;
+    // Near and past what a JPEG's resolution holds at a screen of 96 or 100 dpi.
+    QTest::newRow("1664.5") << "1664.5" << 1664.5f;
+    QTest::newRow("1665") << "1665" << 1665.0f;
+    QTest::newRow("1734") << "1734" << 1734.0f;
     QTest::newRow("1e9") << "1e9" << 1e9f;
     QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity();
 }
@@ -160,15 +163,23 @@ void TestWindowCommands::photoCarriesTheMagnification()
     waitForFrames();
     magBox()->setText(boxText);
 
-    // The live picture has the display's resolution, whatever that is here;
-    // a photo holds at most what its file can keep.
+    // The live picture has the display's resolution, whatever that is here.
     const QImage live = shownFrame(window.get());
-    const auto expected = [factor](int dotsPerMeter) {
-        return static_cast<int>(std::min(dotsPerMeter * factor + 0.5, 6553500.0));
-    };
-    const int expectedX = expected(live.dotsPerMeterX());
-    const int expectedY = expected(live.dotsPerMeterY());
+    const int expectedX = static_cast<int>(live.dotsPerMeterX() * double(factor) + 0.5);
+    const int expectedY = static_cast<int>(live.dotsPerMeterY() * double(factor) + 0.5);
 
+    // A JPEG holds at most 65535 dots per centimetre; past that no photo is taken, and the
+    // user is told why.
+    if (!(live.dotsPerMeterX() * double(factor) + 0.5 <= 6553500.0)) {
+        ModalCloser closer;
+        action(window.get(), "actionPhoto")->trigger();
+        QVERIFY(photoFiles().isEmpty());
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QLatin1String("more than a photo can hold")),
+                 qPrintable(closer.texts.first()));
+        QVERIFY(list("PhotolistView")->entries.isEmpty());
+        return;
+    }
     action(window.get(), "actionPhoto")->trigger();
     const QStringList files = photoFiles();
     QCOMPARE(files.size(), 1);
@@ -414,6 +425,11 @@ void TestWindowCommands::magnificationBoxLeft_data()
                          << "None" << 2.0f;
     QTest::newRow("inf") << "inf"
                          << "None" << 2.0f;
+    QTest::newRow("1000") << "1000"
+                          << "1000.00" << 1000.0f;
+    // More than a photo's resolution can hold: refused with a message.
+    QTest::newRow("10000") << "10000"
+                           << "None" << 2.0f;
     QTest::newRow("empty") << ""
                            << "" << 2.0f;
     QTest::newRow("None") << "None"
@@ -429,10 +445,15 @@ void TestWindowCommands::magnificationBoxLeft()
     buildWindow({});
     QSignalSpy changed(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
     magBox()->setText(typed);
+    ModalCloser closer;
     emit magBox()->focussed(false);
     QCOMPARE(magBox()->text(), boxAfter);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, storedAfter);
     QCOMPARE(changed.count(), storedAfter != 2.0f ? 1 : 0);
+    const bool tooHigh = typed == QLatin1String("10000");
+    QCOMPARE(closer.texts.size(), tooHigh ? 1 : 0);
+    if (tooHigh)
+        QVERIFY(closer.texts.first().contains(QLatin1String("more than a photo can hold")));
 }
 
 void TestWindowCommands::magnificationFromTheSettings()
