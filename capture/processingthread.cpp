@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QVector>
 
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+// One line per processed frame, off unless enabled
+// (QT_LOGGING_RULES="camdesk.frames.debug=true"): benchmarks count them.
+Q_LOGGING_CATEGORY(frameLog, "camdesk.frames", QtInfoMsg)
 
 // Filter names of the smoothing type, as the classic smoothing call numbers them.
 enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral = 4 };
@@ -192,6 +197,7 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     frameImage = qimageFromIpl(workImage);
     updateFps(processingTime);
     emit newFrame(frameImage);
+    qCDebug(frameLog) << "frame processed";
 
     // A frame of another size than the recording's is not written.
     if (recording && videoWriter && workImage.size() == videoSize)

@@ -9,9 +9,10 @@ packages=(
     qt5-image-formats-plugins
     libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-videoio-dev
     libphonon4qt5-dev phonon4qt5-backend-gstreamer libgstreamer-plugins-base1.0-dev
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-x
+    gstreamer1.0-tools
     libbenchmark-dev
-    xvfb xauth
+    xvfb xauth x11-utils imagemagick
     clang-format
 )
 

@@ -147,6 +147,12 @@ BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_OPENCV_MJPEG)
     ->Name("MjpegWriter/opencv")
     ->Apply(writerSizes);
 BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)->Name("MjpegWriter/ffmpeg")->Apply(writerSizes);
+// What recordings are written with, at every frame size (bench/live.sh reads it).
+BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)
+    ->Name("Recorder")
+    ->Apply(frameSizes)
+    ->UseRealTime()
+    ->MinTime(1.0);
 
 int main(int argc, char **argv)
 {
