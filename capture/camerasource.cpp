@@ -63,19 +63,29 @@ bool CameraSource::change(int propertyId, double value)
     if (!takesFrameSize())
         return capture.set(propertyId, value);
 
-    if (propertyId == cv::CAP_PROP_FRAME_WIDTH) {
-        if (static_cast<int>(value) == requestedWidth)
-            return true;
-        requestedWidth = static_cast<int>(value);
-        return open();
-    }
-    if (propertyId == cv::CAP_PROP_FRAME_HEIGHT) {
-        if (static_cast<int>(value) == requestedHeight)
-            return true;
-        requestedHeight = static_cast<int>(value);
-        return open();
-    }
+    if (propertyId == cv::CAP_PROP_FRAME_WIDTH)
+        return reopenAt(static_cast<int>(value), requestedHeight);
+    if (propertyId == cv::CAP_PROP_FRAME_HEIGHT)
+        return reopenAt(requestedWidth, static_cast<int>(value));
     return capture.set(propertyId, value);
+}
+
+bool CameraSource::reopenAt(int width, int height)
+{
+    if (width == requestedWidth && height == requestedHeight)
+        return true;
+    const int previousWidth = requestedWidth;
+    const int previousHeight = requestedHeight;
+    requestedWidth = width;
+    requestedHeight = height;
+    if (open())
+        return true;
+    // A size the source refuses leaves it at the size it delivered before,
+    // not closed.
+    requestedWidth = previousWidth;
+    requestedHeight = previousHeight;
+    open();
+    return false;
 }
 
 double CameraSource::get(int propertyId) const

@@ -34,6 +34,7 @@ public:
 private:
     bool open();
     bool change(int propertyId, double value);
+    bool reopenAt(int width, int height);
     void noteDeliveredFormat();
     bool isPaced() const;
     bool takesFrameSize() const;

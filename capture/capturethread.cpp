@@ -5,19 +5,20 @@
 #include "videodevicelayer.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMutexLocker>
+
+namespace {
+
+constexpr int passMs = 30;
+
+} // namespace
 
 CaptureThread::CaptureThread(FrameQueue *frameQueue, int deviceNumber, int width, int height)
     : frameQueue(frameQueue)
-    , capture(std::make_unique<CameraSource>(VideoDeviceLayer::videoInputDevice(deviceNumber)))
     , stopRequested(false)
 {
-    if (!capture->isOpened()) {
-        capture.reset();
-        return;
-    }
-    capture->set(cv::CAP_PROP_FRAME_WIDTH, width);
-    capture->set(cv::CAP_PROP_FRAME_HEIGHT, height);
+    reopenCamera(deviceNumber, width, height);
 }
 
 // The camera is closed by releaseCamera; a camera still open here is closed
@@ -45,10 +46,26 @@ int CaptureThread::sourceHeight() const
     return capture ? static_cast<int>(capture->get(cv::CAP_PROP_FRAME_HEIGHT)) : 0;
 }
 
-double CaptureThread::sourceFrameRate() const
+bool CaptureThread::isCameraLost()
 {
-    const double rate = capture ? capture->get(cv::CAP_PROP_FPS) : 0.0;
-    return rate > 0.0 ? rate : 0.0;
+    QMutexLocker locker(&stopMutex);
+    return lost;
+}
+
+bool CaptureThread::reopenCamera(int deviceNumber, int width, int height)
+{
+    if (isRunning())
+        return false;
+    capture = std::make_unique<CameraSource>(VideoDeviceLayer::videoInputDevice(deviceNumber));
+    if (!capture->isOpened()) {
+        capture.reset();
+        return false;
+    }
+    capture->set(cv::CAP_PROP_FRAME_WIDTH, width);
+    capture->set(cv::CAP_PROP_FRAME_HEIGHT, height);
+    QMutexLocker locker(&stopMutex);
+    lost = false;
+    return true;
 }
 
 void CaptureThread::applyResolution(int width, int height)
@@ -85,21 +102,43 @@ void CaptureThread::releaseCamera()
 
 void CaptureThread::run()
 {
-    cv::Mat frame;
+    int failedReads = 0;
     forever {
         stopMutex.lock();
         if (stopRequested)
             break;
         stopMutex.unlock();
 
-        // A failed read leaves an empty frame, which travels as a null entry.
-        if (!capture || !capture->read(frame))
-            frame.release();
-        frameQueue->push(frame);
-        msleep(30);
+        QElapsedTimer pass;
+        pass.start();
+        cv::Mat frame;
+        if (capture && capture->read(frame)) {
+            failedReads = 0;
+            // Each frame is read into a buffer of its own, which the queue
+            // takes over: no copy is made.
+            frameQueue->push(std::move(frame));
+        } else if (++failedReads < lostAfterFailedReads) {
+            // A failed read travels as a null entry.
+            frameQueue->push(cv::Mat());
+        } else {
+            stopMutex.lock();
+            lost = true;
+            break;
+        }
+        // Only what is left of the pass: the read itself waits for the camera.
+        const qint64 left = passMs - pass.elapsed();
+        if (left > 0)
+            msleep(static_cast<unsigned long>(left));
     }
     // Cleared here so that the thread can be started again.
     stopRequested = false;
+    const bool cameraGone = lost;
     stopMutex.unlock();
+    if (cameraGone && capture) {
+        // The window searches for the camera again and has it reopened.
+        capture->release();
+        qDebug() << "ERROR: Camera lost.";
+        emit cameraLost();
+    }
     qDebug() << "Stopping capture thread...";
 }

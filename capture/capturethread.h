@@ -9,13 +9,17 @@
 class CameraSource;
 class FrameQueue;
 
-// Grabs the camera's frames and pushes a copy of each into the frame queue,
-// pausing 30 ms after each push. The camera is opened at construction.
+// Grabs the camera's frames and pushes each into the frame queue; a pass
+// lasts at least 30 ms. The camera is opened at construction. After a run of
+// failed reads the camera counts as lost: it is closed, cameraLost() is
+// emitted and the loop ends, until reopenCamera and a new start.
 class CaptureThread : public QThread
 {
     Q_OBJECT
 
 public:
+    static constexpr int lostAfterFailedReads = 10;
+
     CaptureThread(FrameQueue *frameQueue, int deviceNumber, int width, int height);
     ~CaptureThread() override;
 
@@ -25,12 +29,18 @@ public:
     // The frame size the camera really delivers; 0 without a camera.
     int sourceWidth() const;
     int sourceHeight() const;
-    // The camera's nominal frame rate; 0 when it is not known.
-    double sourceFrameRate() const;
+    // True from the loss of the camera until it is reopened.
+    bool isCameraLost();
+    // Opens the device anew at the given size, while the loop is not
+    // running; true when it opened.
+    bool reopenCamera(int deviceNumber, int width, int height);
     // Asks for another frame size, stopping and restarting a running loop
     // around the change.
     void applyResolution(int width, int height);
     void releaseCamera();
+
+signals:
+    void cameraLost();
 
 protected:
     void run() override;
@@ -40,6 +50,7 @@ private:
     std::unique_ptr<CameraSource> capture;
     QMutex stopMutex;
     bool stopRequested;
+    bool lost = false; // guarded by stopMutex
 };
 
 #endif // CAPTURETHREAD_H

@@ -12,7 +12,6 @@ Controller::Controller(int deviceNumber, int queueCapacity, int width, int heigh
     qDebug() << "width=" << actualWidth << ",height=" << actualHeight;
     processingThread
         = std::make_unique<ProcessingThread>(frameQueue.get(), actualWidth, actualHeight);
-    processingThread->setNominalFrameRate(captureThread->sourceFrameRate());
 }
 
 // Threads still here (never started, say) go with the Controller, before the

@@ -18,7 +18,20 @@ void FrameQueue::push(const cv::Mat &frame)
     pushGate->acquire();
     freeSlots->acquire();
     // The copy is made outside the mutex so that a pop never waits for it.
-    cv::Mat entry = frame.empty() ? cv::Mat() : frame.clone();
+    enqueue(frame.empty() ? cv::Mat() : frame.clone());
+}
+
+void FrameQueue::push(cv::Mat &&frame)
+{
+    pushGate->acquire();
+    freeSlots->acquire();
+    cv::Mat entry = std::move(frame);
+    enqueue(entry.empty() ? cv::Mat() : entry);
+}
+
+// The last steps of a push, once a free place is held.
+void FrameQueue::enqueue(const cv::Mat &entry)
+{
     {
         QMutexLocker locker(&queueMutex);
         frames.enqueue(entry);

@@ -23,6 +23,8 @@ public:
 
     // Queues a deep copy of the frame; the caller may reuse its frame at once.
     void push(const cv::Mat &frame);
+    // Queues the frame itself, without a copy: the caller gives it up.
+    void push(cv::Mat &&frame);
     // Takes the oldest entry; the caller owns it.
     cv::Mat pop();
     // A snapshot of the number of queued entries.
@@ -32,6 +34,8 @@ public:
     void flush();
 
 private:
+    void enqueue(const cv::Mat &entry);
+
     QMutex queueMutex;
     QQueue<cv::Mat> frames;
     std::unique_ptr<QSemaphore> freeSlots;

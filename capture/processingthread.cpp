@@ -1,6 +1,7 @@
 #include "processingthread.h"
 
 #include "framequeue.h"
+#include "videorecorder.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QVector>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/videoio.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -25,11 +25,7 @@ Q_LOGGING_CATEGORY(frameLog, "camdesk.frames", QtInfoMsg)
 // Filter names of the smoothing type, as the classic smoothing call numbers them.
 enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral = 4 };
 
-// Used when a recording starts before any rate has been measured and the
-// camera names none.
-constexpr double defaultRecordingFps = 15.0;
-// Fewer samples than this say too little about the rate.
-constexpr int minimumRateSamples = 3;
+constexpr int passMs = 16;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
 // are brought to that. Returns false for a frame of any other format.
@@ -47,6 +43,16 @@ bool toWorkFormat(cv::Mat &frame)
     default:
         return false;
     }
+}
+
+// A picture over a frame's pixels that keeps the frame alive. Read-only to
+// Qt: anything that would change it works on a copy of its own.
+QImage sharedPicture(const cv::Mat &bgr)
+{
+    auto *owner = new cv::Mat(bgr);
+    return QImage(
+        static_cast<const uchar *>(owner->data), owner->cols, owner->rows, int(owner->step),
+        QImage::Format_BGR888, [](void *frame) { delete static_cast<cv::Mat *>(frame); }, owner);
 }
 
 QVector<QRgb> greyTable()
@@ -113,7 +119,6 @@ ProcessingThread::ProcessingThread(FrameQueue *frameQueue, int width, int height
     , resetRoiFlag(false)
     , recordingFile(QStringLiteral(""))
     , recording(false)
-    , nominalFps(0.0)
 {
     // Queued connections carry the records by value.
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
@@ -125,7 +130,7 @@ ProcessingThread::ProcessingThread(FrameQueue *frameQueue, int width, int height
     originalRoi = currentRoi;
 }
 
-// An open recording is closed with its writer, so that its file stays readable.
+// An open recording is closed with its recorder, so that its file stays readable.
 ProcessingThread::~ProcessingThread() = default;
 
 void ProcessingThread::requestStop()
@@ -153,14 +158,24 @@ void ProcessingThread::run()
         stopMutex.unlock();
 
         processingTime = passInterval();
+        QElapsedTimer pass;
+        pass.start();
         cv::Mat frame = frameQueue->pop();
         if (frame.empty()) {
-            qDebug() << "ERROR: Processing thread received a NULL image.";
+            // A camera that stops delivering sends a run of them: said once.
+            if (!lastFrameWasNull)
+                qDebug() << "ERROR: Processing thread received a NULL image.";
+            lastFrameWasNull = true;
             continue;
         }
+        lastFrameWasNull = false;
         processFrame(frame);
         frame.release();
-        msleep(16);
+        // The pause counts from the start of the pass, so that the wait for
+        // the frame and the work on it do not add to it.
+        const qint64 left = passMs - pass.elapsed();
+        if (left > 0)
+            msleep(static_cast<unsigned long>(left));
     }
     // Cleared here so that the thread can be started again.
     stopRequested = false;
@@ -181,10 +196,22 @@ void ProcessingThread::processFrame(cv::Mat &frame)
         imageWidth = frame.cols;
         imageHeight = frame.rows;
         workImage = cv::Mat(imageHeight, imageWidth, CV_8UC3);
+        workImageIsFrame = false;
         currentRoi = cv::Rect(0, 0, imageWidth, imageHeight);
         originalRoi = currentRoi;
     }
-    frame(currentRoi).copyTo(workImage(currentRoi));
+    if (currentRoi == originalRoi) {
+        // The popped frame is ours alone: it becomes the work image.
+        workImage = frame;
+        workImageIsFrame = true;
+    } else {
+        // Outside the region the work image keeps what it had: it must be a
+        // buffer of our own, not a frame already handed out.
+        if (workImageIsFrame)
+            workImage = workImage.clone();
+        workImageIsFrame = false;
+        frame(currentRoi).copyTo(workImage(currentRoi));
+    }
 
     QMutexLocker locker(&memberMutex);
     if (resetRoiFlag)
@@ -194,14 +221,42 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     else
         applyFilters();
 
-    frameImage = qimageFromIpl(workImage);
+    // What is handed out is never changed again: the work image itself when
+    // it is this pass's frame, otherwise a copy of it.
+    const cv::Mat picture = workImageIsFrame ? workImage : workImage.clone();
     updateFps(processingTime);
+    // A frame of another size than the recording's is not written.
+    if (recording && recorder)
+        recorder->submit(picture);
+    const QSize area = viewSize;
+    locker.unlock();
+
+    frameImage = sharedPicture(picture);
+    if (!area.isEmpty())
+        emit newScaledFrame(scaledPicture(picture, area));
     emit newFrame(frameImage);
     qCDebug(frameLog) << "frame processed";
+}
 
-    // A frame of another size than the recording's is not written.
-    if (recording && videoWriter && workImage.size() == videoSize)
-        videoWriter->write(workImage);
+QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area)
+{
+    const QSize fitted = QSize(picture.cols, picture.rows).scaled(area, Qt::KeepAspectRatio);
+    if (fitted.isEmpty())
+        return QImage();
+    // The live view draws 32-bit pictures as they are; blue-green-red-alpha
+    // bytes are its RGB32 layout.
+    QImage scaled(fitted, QImage::Format_RGB32);
+    cv::Mat target(fitted.height(), fitted.width(), CV_8UC4, scaled.bits(),
+                   static_cast<size_t>(scaled.bytesPerLine()));
+    if (fitted == QSize(picture.cols, picture.rows)) {
+        cv::cvtColor(picture, target, cv::COLOR_BGR2BGRA);
+        return scaled;
+    }
+    const bool shrinking = fitted.width() < picture.cols;
+    cv::resize(picture, scaleBuffer, cv::Size(fitted.width(), fitted.height()), 0.0, 0.0,
+               shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::cvtColor(scaleBuffer, target, cv::COLOR_BGR2BGRA);
+    return scaled;
 }
 
 void ProcessingThread::applyFilters()
@@ -299,31 +354,10 @@ int ProcessingThread::frameRate()
     return averageFps;
 }
 
-void ProcessingThread::setNominalFrameRate(double rate)
+void ProcessingThread::setViewSize(const QSize &size)
 {
     QMutexLocker locker(&memberMutex);
-    nominalFps = rate > 0.0 ? rate : 0.0;
-}
-
-double ProcessingThread::recordingRate() const
-{
-    // A writer refuses a rate of 0, so before the first complete block the
-    // samples gathered so far, then the camera's nominal rate, then a default
-    // stand in for the measured rate. The median, because the first passes
-    // after a start often wait on the camera and would drag a mean far down.
-    double rate = averageFps;
-    if (rate <= 0.0 && fpsSamples.size() >= minimumRateSamples) {
-        std::vector<int> samples(fpsSamples.cbegin(), fpsSamples.cend());
-        std::sort(samples.begin(), samples.end());
-        const std::size_t middle = samples.size() / 2;
-        rate = samples.size() % 2 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2.0;
-    }
-    if (rate <= 0.0)
-        rate = nominalFps;
-    if (rate <= 0.0)
-        rate = defaultRecordingFps;
-    // Whole rates of at least 1, like the measured one.
-    return std::max(1.0, std::round(rate));
+    viewSize = size;
 }
 
 bool ProcessingThread::startVideoRecording(const QString &fileName)
@@ -331,35 +365,26 @@ bool ProcessingThread::startVideoRecording(const QString &fileName)
     QMutexLocker locker(&memberMutex);
     // A start while recording closes the old file; it is reported as stopped
     // so that the recording is not lost from the video list.
-    const bool closedOld = videoWriter != nullptr;
+    std::unique_ptr<VideoRecorder> oldRecorder = std::move(recorder);
     const QString oldFile = recordingFile;
-    videoWriter.reset();
     recording = false;
 
-    // The FFMPEG backend: about twice as fast at MJPEG as OpenCV's own writer
-    // (bench/capture), and its AVIs read back with every backend. The write
-    // runs under the member lock, so its speed holds up the GUI thread too.
-    const cv::Size size(imageWidth, imageHeight);
-    auto writer = std::make_unique<cv::VideoWriter>();
-    if (size.width > 0 && size.height > 0) {
-        try {
-            writer->open(QFile::encodeName(fileName).toStdString(), cv::CAP_FFMPEG,
-                         cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), recordingRate(), size, true);
-        } catch (const cv::Exception &error) {
-            qDebug() << "ERROR:" << error.what();
-        }
-    }
-    const bool opened = writer->isOpened();
+    // The encoders run on threads of their own and take the frames from a
+    // bounded queue, so that neither the live view nor the window waits on
+    // them.
+    auto newRecorder = std::make_unique<VideoRecorder>();
+    const bool opened = newRecorder->start(fileName, cv::Size(imageWidth, imageHeight));
     if (opened) {
-        videoWriter = std::move(writer);
-        videoSize = size;
+        recorder = std::move(newRecorder);
         recordingFile = fileName;
         recording = true;
     }
     locker.unlock();
 
-    if (closedOld)
+    if (oldRecorder) {
+        oldRecorder->stop();
         emit captureStatus(oldFile, 0);
+    }
     if (!opened) {
         // No status for a file that was never opened: the window would list it.
         qDebug() << "ERROR: Video file could not be opened:" << fileName;
@@ -372,15 +397,18 @@ bool ProcessingThread::startVideoRecording(const QString &fileName)
 void ProcessingThread::stopVideoRecording()
 {
     QMutexLocker locker(&memberMutex);
-    const bool wasRecording = videoWriter != nullptr;
+    std::unique_ptr<VideoRecorder> stopped = std::move(recorder);
     recording = false;
-    videoWriter.reset();
     const QString file = recordingFile;
     locker.unlock();
     // Only a file that was really recorded is reported, since the window adds
-    // every reported stop to its video list.
-    if (wasRecording)
+    // every reported stop to its video list. The queued frames are written
+    // first, with the member lock free, so that the live view goes on.
+    if (stopped) {
+        if (!stopped->stop())
+            qDebug() << "ERROR: Video file could not be completed:" << file;
         emit captureStatus(file, 0);
+    }
 }
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QQueue>
+#include <QSize>
 #include <QString>
 #include <QThread>
 
@@ -16,11 +17,8 @@
 
 #include <memory>
 
-namespace cv {
-class VideoWriter;
-}
-
 class FrameQueue;
+class VideoRecorder;
 
 // Converts a frame to a picture: 8-bit grey to an indexed picture with a grey
 // colour table that shares the frame's pixels, 8-bit blue-green-red to an RGB
@@ -29,8 +27,10 @@ QImage qimageFromIpl(const cv::Mat &image);
 
 // Takes the frames off the frame queue, copies each into the work image
 // through the region of interest, applies the switched-on filters and the
-// date/time stamp, emits the result and, while recording, writes it to the
-// video file.
+// date/time stamp, emits the result and, while recording, hands it to the
+// video recorder. While the region of interest is the whole frame the popped
+// frame itself serves as the work image, so that nothing is copied; the
+// pictures emitted share its pixels and are never changed afterwards.
 class ProcessingThread : public QThread
 {
     Q_OBJECT
@@ -50,11 +50,16 @@ public:
     // Frames per second: the mean of the last complete block of 16 samples,
     // 0 before the first block.
     int frameRate();
-    // The camera's nominal rate, the recording rate used until one is measured.
-    void setNominalFrameRate(double rate);
+    // The area the live view shows the picture in. Each frame is then also
+    // scaled, with its aspect ratio kept, to fit it (newScaledFrame); an empty
+    // size scales nothing.
+    void setViewSize(const QSize &size);
 
 signals:
+    // The processed frame at full resolution.
     void newFrame(const QImage &frame);
+    // The same frame scaled to the view size, emitted just before newFrame.
+    void newScaledFrame(const QImage &scaled);
     void captureStatus(const QString &fileName, int status);
 
 protected:
@@ -75,13 +80,15 @@ private:
     void applyRoi();
     void resetRoi();
     void updateFps(int timeMs);
-    double recordingRate() const;
+    QImage scaledPicture(const cv::Mat &picture, const QSize &area);
 
     FrameQueue *frameQueue;
     bool stopRequested;
     int imageWidth;
     int imageHeight;
     cv::Mat workImage;
+    bool workImageIsFrame = false; // the popped frame itself, not a buffer of our own
+    cv::Mat scaleBuffer;
     cv::Rect originalRoi;
     cv::Rect currentRoi;
     QImage frameImage;
@@ -116,9 +123,9 @@ private:
     cv::Rect selectionRoi;
     QString recordingFile;
     bool recording;
-    std::unique_ptr<cv::VideoWriter> videoWriter;
-    cv::Size videoSize; // the frame size the writer was opened with
-    double nominalFps;
+    std::unique_ptr<VideoRecorder> recorder;
+    QSize viewSize;
+    bool lastFrameWasNull = false;
 };
 
 #endif // PROCESSINGTHREAD_H

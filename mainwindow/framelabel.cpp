@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPalette>
 
 FrameLabel::FrameLabel(QWidget *parent)
@@ -38,18 +39,67 @@ void FrameLabel::goFullScreen()
 
 void FrameLabel::leaveFullScreen()
 {
-    setWindowFlags(savedWindowFlags);
+    // Parent and flags in one step: flags set first, on a widget that is still
+    // a window, leave its native window behind, unmapped, and the picture
+    // would go on being painted there, unseen.
+    setParent(savedParent, savedWindowFlags);
     setMinimumSize(savedMinimumSize);
     setMaximumSize(savedMaximumSize);
-    setParent(savedParent);
     showNormal();
+}
+
+void FrameLabel::setFrame(const QImage &frame)
+{
+    fullFrame = frame;
+    update();
+}
+
+QImage FrameLabel::frame() const
+{
+    return fullFrame;
+}
+
+void FrameLabel::setScaledFrame(const QImage &scaled)
+{
+    scaledFrame = scaled;
+    update();
+}
+
+void FrameLabel::clearFrame()
+{
+    fullFrame = QImage();
+    scaledFrame = QImage();
+    update();
+}
+
+QSize FrameLabel::fittedSize(const QSize &frameSize, const QSize &area)
+{
+    if (frameSize.isEmpty() || area.isEmpty())
+        return area;
+    return frameSize.scaled(area, Qt::KeepAspectRatio);
+}
+
+QRect FrameLabel::pictureRect() const
+{
+    const QSize frameSize = !fullFrame.isNull() ? fullFrame.size() : scaledFrame.size();
+    const QSize fitted = fittedSize(frameSize, size());
+    return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+QPoint FrameLabel::toPicture(const QPoint &labelPos) const
+{
+    // Positions over the bars are taken to the picture's nearest edge.
+    const QRect picture = pictureRect();
+    const QPoint pos = labelPos - picture.topLeft();
+    return QPoint(qBound(0, pos.x(), qMax(0, picture.width() - 1)),
+                  qBound(0, pos.y(), qMax(0, picture.height() - 1)));
 }
 
 void FrameLabel::mousePressEvent(QMouseEvent *event)
 {
-    mouseCursorPos = event->pos();
+    mouseCursorPos = toPicture(event->pos());
     if (event->button() == Qt::LeftButton) {
-        startPoint = event->pos();
+        startPoint = mouseCursorPos;
         dragBox = QRect(startPoint, QSize(0, 0));
         drawBox = true;
     }
@@ -57,7 +107,7 @@ void FrameLabel::mousePressEvent(QMouseEvent *event)
 
 void FrameLabel::mouseMoveEvent(QMouseEvent *event)
 {
-    mouseCursorPos = event->pos();
+    mouseCursorPos = toPicture(event->pos());
     if (drawBox) {
         dragBox = QRect(startPoint.x(), startPoint.y(), mouseCursorPos.x() - startPoint.x(),
                         mouseCursorPos.y() - startPoint.y());
@@ -67,7 +117,7 @@ void FrameLabel::mouseMoveEvent(QMouseEvent *event)
 
 void FrameLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    mouseCursorPos = event->pos();
+    mouseCursorPos = toPicture(event->pos());
     if (event->button() == Qt::LeftButton) {
         if (!drawBox)
             return;
@@ -103,24 +153,51 @@ void FrameLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
 
     QPainter painter(this);
+    const QRect picture = pictureRect();
+    if (!scaledFrame.isNull() && scaledFrame.size() == picture.size()) {
+        painter.drawImage(picture.topLeft(), scaledFrame);
+    } else if (!scaledFrame.isNull() || !fullFrame.isNull()) {
+        // Only until a frame scaled to the new size arrives.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(picture, scaledFrame.isNull() ? fullFrame : scaledFrame);
+    }
+
     QPen bluePen(Qt::blue, 1);
     bluePen.setCosmetic(true);
     painter.setPen(bluePen);
     if (drawBox)
-        painter.drawRect(dragBox);
+        painter.drawRect(dragBox.translated(picture.topLeft()));
 
     if (showCrossing) {
-        const qreal w = width();
-        const qreal h = height();
-        painter.drawLine(QLineF(0.0, h / 2.0, w, h / 2.0));
-        painter.drawLine(QLineF(w / 2.0, 0.0, w / 2.0, h));
+        const qreal x = picture.x();
+        const qreal y = picture.y();
+        const qreal w = picture.width();
+        const qreal h = picture.height();
+        painter.drawLine(QLineF(x, y + h / 2.0, x + w, y + h / 2.0));
+        painter.drawLine(QLineF(x + w / 2.0, y, x + w / 2.0, y + h));
     }
 
-    if (windowState() & Qt::WindowFullScreen) {
-        QFont hintFont = painter.font();
-        hintFont.setPointSize(14);
-        painter.setFont(hintFont);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(10, 20), tr("Press Esc to exit full-screen mode"));
-    }
+    if (windowState() & Qt::WindowFullScreen)
+        drawFullScreenHint(painter);
+}
+
+void FrameLabel::drawFullScreenHint(QPainter &painter)
+{
+    QFont hintFont = painter.font();
+    hintFont.setPointSize(14);
+    painter.setFont(hintFont);
+    const QString hint = tr("Press Esc to exit full-screen mode");
+    const QPointF baseline(10, 20);
+
+    // A light outline under the black text keeps it readable on a dark picture.
+    QPainterPath outline;
+    outline.addText(baseline, hintFont, hint);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(
+        outline, QPen(QColor(255, 255, 255, 220), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.restore();
+
+    painter.setPen(Qt::black);
+    painter.drawText(baseline, hint);
 }

@@ -3,13 +3,17 @@
 
 #include "mousedata.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
-// The live view: shows the camera picture with an optional centre crossing and the
-// rectangle being dragged, and can turn into a full-screen window of its own.
+// The live view: shows the camera picture with its aspect ratio kept (bars at
+// the sides or at the top and bottom), an optional crossing through the
+// picture's centre and the rectangle being dragged, and can turn into a
+// full-screen window of its own. Mouse positions are taken in the picture's
+// coordinates, at the size it is shown.
 class FrameLabel : public QLabel
 {
     Q_OBJECT
@@ -20,6 +24,18 @@ public:
 
     void goFullScreen();
     void leaveFullScreen();
+
+    // The camera frame shown, at full resolution: what a photo saves, and
+    // what gives the picture its aspect ratio.
+    void setFrame(const QImage &frame);
+    QImage frame() const;
+    // The same frame scaled to pictureRect's size, ready to be drawn as it is.
+    void setScaledFrame(const QImage &scaled);
+    void clearFrame();
+    // Where the picture lies in the label: the largest rectangle of the
+    // frame's aspect ratio, centred; the whole label while there is no frame.
+    QRect pictureRect() const;
+    static QSize fittedSize(const QSize &frameSize, const QSize &area);
 
     MouseData mouseData;
     QPoint startPoint;
@@ -45,6 +61,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPoint toPicture(const QPoint &labelPos) const;
+    void drawFullScreenHint(QPainter &painter);
+
+    QImage fullFrame;
+    QImage scaledFrame;
 };
 
 #endif // FRAMELABEL_H

@@ -28,6 +28,7 @@
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -185,25 +186,11 @@ void MainWindow::connectCamera(int width, int height)
     qDebug() << nameBuffer;
 
     if (deviceNumber == -1) {
-        messageLabel->resize(288, 112);
-        messageLabel->setText(tr("Please connect your Microscope to your computer!"));
-        messageLabel->setParent(ui->frameLabel);
-        setLabelColours(messageLabel.get());
-        messageLabel->move((ui->frameLabel->width() - 288) / 2,
-                           (ui->frameLabel->height() - 112) / 2);
-        messageLabel->show();
-
-        ui->actionPhoto->setEnabled(false);
-        ui->actionVideo->setEnabled(false);
-        ui->actionTimer->setEnabled(false);
+        showCameraNotice();
         return;
     }
 
-    messageLabel->setParent(nullptr);
-    messageLabel->hide();
-    ui->actionPhoto->setEnabled(true);
-    ui->actionVideo->setEnabled(true);
-    ui->actionTimer->setEnabled(true);
+    hideCameraNotice();
 
     queueCapacity = 1;
     controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
@@ -213,6 +200,8 @@ void MainWindow::connectCamera(int width, int height)
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
 
     ProcessingThread *processing = controller->processingThread.get();
+    connect(processing, SIGNAL(newScaledFrame(QImage)), this, SLOT(updateScaledFrame(QImage)),
+            Qt::QueuedConnection);
     connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
             Qt::QueuedConnection);
     connect(processing, SIGNAL(captureStatus(QString, int)), this,
@@ -224,31 +213,116 @@ void MainWindow::connectCamera(int width, int height)
     qRegisterMetaType<TaskData>("TaskData");
     connect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)),
             Qt::QueuedConnection);
+    connect(controller->captureThread.get(), &CaptureThread::cameraLost, this,
+            &MainWindow::doCameraLost, Qt::QueuedConnection);
 
     // Only a change of the entry sends the flags.
     ui->actionON->setChecked(GlobelSettings::instance()->showDateTimeString);
 
+    processing->setViewSize(ui->frameLabel->size());
+    ui->frameLabel->installEventFilter(this);
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
+    openSnapshotButton();
+}
 
+void MainWindow::openSnapshotButton()
+{
     if (openSnapshotDevice)
         openSnapshotDevice("WDM 2861 Capture");
 }
 
+// The camera found again after it was lost: the same engine opens it anew.
+void MainWindow::reconnectCamera(int width, int height)
+{
+    char nameBuffer[512] = "None";
+    const int found = findMicroscopeCamera(nameBuffer);
+    if (found == -1) {
+        showCameraNotice();
+        return;
+    }
+    qDebug() << nameBuffer;
+    if (!controller->captureThread->reopenCamera(found, width, height)) {
+        showCameraNotice();
+        return;
+    }
+    deviceNumber = found;
+    hideCameraNotice();
+    cameraTimer->stop();
+    videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
+    // The processing thread still waits for frames; only the capture starts again.
+    controller->captureThread->start(QThread::IdlePriority);
+    openSnapshotButton();
+}
+
+void MainWindow::showCameraNotice()
+{
+    messageLabel->resize(288, 112);
+    messageLabel->setText(tr("Please connect your Microscope to your computer!"));
+    messageLabel->setParent(ui->frameLabel);
+    setLabelColours(messageLabel.get());
+    messageLabel->move((ui->frameLabel->width() - 288) / 2, (ui->frameLabel->height() - 112) / 2);
+    messageLabel->show();
+
+    ui->actionPhoto->setEnabled(false);
+    ui->actionVideo->setEnabled(false);
+    ui->actionTimer->setEnabled(false);
+}
+
+void MainWindow::hideCameraNotice()
+{
+    messageLabel->setParent(nullptr);
+    messageLabel->hide();
+    ui->actionPhoto->setEnabled(true);
+    ui->actionVideo->setEnabled(true);
+    ui->actionTimer->setEnabled(true);
+}
+
 void MainWindow::doCameraTimer()
 {
-    if (!controller) {
-        const QSize size = GlobelSettings::instance()->videoSize;
+    const QSize size = GlobelSettings::instance()->videoSize;
+    if (!controller)
         connectCamera(size.width(), size.height());
-    } else {
+    else if (controller->captureThread->isCameraLost())
+        reconnectCamera(size.width(), size.height());
+    else
         cameraTimer->stop();
+}
+
+// The camera stopped delivering (unplugged, or its source ended): the window
+// goes back to waiting for it, with the recording ended and listed and no
+// picture left to take a photo of.
+void MainWindow::doCameraLost()
+{
+    if (!controller || !controller->captureThread->isCameraLost())
+        return;
+    stopRecording();
+    {
+        const QSignalBlocker blocker(ui->actionVideo);
+        ui->actionVideo->setChecked(false);
     }
+    ui->frameLabel->clearFrame();
+    if (closeSnapshotDevice)
+        closeSnapshotDevice();
+    showCameraNotice();
+    cameraTimer->start(1500);
+}
+
+void MainWindow::stopRecording()
+{
+    if (!iconTimer->isActive() || !controller)
+        return;
+    controller->processingThread->stopVideoRecording();
+    // The stop's report is queued; it is handled now, so that the video is
+    // listed even if the event loop ends before it would arrive.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void MainWindow::updateFrame(const QImage &frame)
 {
-    if (!frame.isNull()) {
-        ui->frameLabel->setPixmap(QPixmap::fromImage(frame));
+    // A frame still on its way when the camera was lost is not shown.
+    if (!frame.isNull() && controller && !controller->captureThread->isCameraLost()) {
+        ui->frameLabel->setFrame(frame);
         frameWidth = frame.width();
         frameHeight = frame.height();
     }
@@ -256,12 +330,28 @@ void MainWindow::updateFrame(const QImage &frame)
         emit doCapture();
 }
 
+void MainWindow::updateScaledFrame(const QImage &scaled)
+{
+    if (controller && !controller->captureThread->isCameraLost())
+        ui->frameLabel->setScaledFrame(scaled);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The processing thread scales each frame to the live view's size.
+    if (watched == ui->frameLabel && event->type() == QEvent::Resize && controller)
+        controller->processingThread->setViewSize(ui->frameLabel->size());
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::releaseController()
 {
     if (!controller)
         return;
 
+    ui->frameLabel->removeEventFilter(this);
     ProcessingThread *processing = controller->processingThread.get();
+    disconnect(processing, SIGNAL(newScaledFrame(QImage)), this, SLOT(updateScaledFrame(QImage)));
     disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
     disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
                SLOT(updateProcessingFlags(ProcessingFlags)));
@@ -286,7 +376,7 @@ void MainWindow::releaseController()
 
 bool MainWindow::hasShownFrame() const
 {
-    return !ui->frameLabel->pixmap(Qt::ReturnByValue).isNull();
+    return !ui->frameLabel->frame().isNull();
 }
 
 void MainWindow::initWidgets()
@@ -435,7 +525,7 @@ void MainWindow::doCapturePhoto()
           + QStringLiteral(".jpg");
     qDebug() << fileName;
 
-    QImage image = ui->frameLabel->pixmap(Qt::ReturnByValue).toImage();
+    QImage image = ui->frameLabel->frame();
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
     // Rather no photo than one whose resolution wraps round into a wrong calibration.
@@ -470,7 +560,7 @@ void MainWindow::doCaptureVideo(bool on)
         const QString baseName = captureBaseName(GlobelSettings::instance()->getVideoDirectory(),
                                                  {QStringLiteral(".jpg"), QStringLiteral(".avi")});
         const QString still = baseName + QStringLiteral(".jpg");
-        ui->frameLabel->pixmap(Qt::ReturnByValue).save(still);
+        ui->frameLabel->frame().save(still);
         // A recording that could not be opened leaves no still behind and
         // does not show Video as running.
         if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"))) {
@@ -682,12 +772,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
     GlobelSettings::instance()->saveSettings();
     // A recording the timed capture started runs without the Video entry
     // checked; it is ended here all the same.
-    if (hasShownFrame() && iconTimer->isActive() && controller) {
-        controller->processingThread->stopVideoRecording();
-        // The stop's report is queued; the event loop may end before it
-        // would arrive, and the video would then be missing from the list.
-        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    }
+    if (hasShownFrame())
+        stopRecording();
     event->accept();
     QApplication::closeAllWindows();
 }

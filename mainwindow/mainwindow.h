@@ -62,13 +62,21 @@ private slots:
     void doMagnificationClicked(bool clicked);
     void ShowCrossing();
     void doManual();
+    void updateScaledFrame(const QImage &scaled);
+    void doCameraLost();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectCamera(int width, int height);
+    void reconnectCamera(int width, int height);
+    void openSnapshotButton();
+    void showCameraNotice();
+    void hideCameraNotice();
+    void stopRecording();
     void releaseController();
     void initWidgets();
     void connectSignals();

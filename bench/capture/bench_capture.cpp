@@ -5,11 +5,13 @@
 
 #include "framequeue.h"
 #include "processingthread.h"
+#include "videorecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +129,28 @@ void MjpegWriter(benchmark::State &state)
     state.counters["x_memcpy"] = writeSeconds / memcpySeconds(frame, 50);
 }
 
+// Frames per second through the recorder (its encoder threads and the AVI
+// writer), fed as fast as its queue takes them, until the file is closed.
+void Recorder(benchmark::State &state)
+{
+    const cv::Mat frame = testFrame(int(state.range(0)), int(state.range(1)));
+    QTemporaryDir folder;
+    VideoRecorder recorder;
+    if (!recorder.start(folder.filePath(QStringLiteral("bench.avi")), frame.size())) {
+        state.SkipWithError("the recorder does not start");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        while (!recorder.submit(frame))
+            QThread::usleep(200);
+    }
+    recorder.stop();
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["fps"] = recorder.writtenFrames() / elapsed.count();
+    state.counters["encoders"] = VideoRecorder::defaultEncoderCount();
+}
+
 void frameSizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Args({640, 480})->Args({1280, 1024})->Args({2592, 1944});
@@ -148,11 +172,7 @@ BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_OPENCV_MJPEG)
     ->Apply(writerSizes);
 BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)->Name("MjpegWriter/ffmpeg")->Apply(writerSizes);
 // What recordings are written with, at every frame size (bench/live.sh reads it).
-BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)
-    ->Name("Recorder")
-    ->Apply(frameSizes)
-    ->UseRealTime()
-    ->MinTime(1.0);
+BENCHMARK(Recorder)->Apply(frameSizes)->UseRealTime()->MinTime(1.0);
 
 int main(int argc, char **argv)
 {

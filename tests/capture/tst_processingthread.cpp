@@ -75,8 +75,8 @@ private slots:
     void averagesTheFrameRate_data();
     void averagesTheFrameRate();
     void recordsOnlyFramesOfTheRecordingSize();
-    void recordsAtASensibleRateBeforeOneIsMeasured_data();
-    void recordsAtASensibleRateBeforeOneIsMeasured();
+    void recordsAtTheRateReallyRecorded_data();
+    void recordsAtTheRateReallyRecorded();
     void reportsNoRecordingThatCouldNotOpen();
     void newStartReportsTheClosedRecording();
 
@@ -408,57 +408,57 @@ void TestProcessingThread::recordsOnlyFramesOfTheRecordingSize()
     QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 5);
 }
 
-void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured_data()
+void TestProcessingThread::recordsAtTheRateReallyRecorded_data()
 {
     QTest::addColumn<QString>("folderName");
-    QTest::addColumn<double>("nominalRate");
-    QTest::addColumn<QList<int>>("intervals");
-    QTest::addColumn<double>("expectedRate");
+    QTest::addColumn<int>("frameCount");
+    QTest::addColumn<int>("pauseMs");
 
-    QTest::newRow("default") << QStringLiteral("plain") << 0.0 << QList<int>{0} << 15.0;
-    QTest::newRow("nominal") << QStringLiteral("plain") << 24.0 << QList<int>{0} << 24.0;
-    QTest::newRow("measured so far")
-        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100, 50} << 10.0;
-    QTest::newRow("even count of samples")
-        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 50, 50, 100} << 15.0;
-    QTest::newRow("a wait on the camera at the start")
-        << QStringLiteral("plain") << 0.0 << QList<int>{0, 900, 700, 40, 40, 40} << 25.0;
-    QTest::newRow("too few samples for a measure")
-        << QStringLiteral("plain") << 24.0 << QList<int>{0, 100, 100} << 24.0;
+    QTest::newRow("steady") << QStringLiteral("plain") << 12 << 40;
+    QTest::newRow("one frame") << QStringLiteral("plain") << 1 << 20;
     QTest::newRow("non-ASCII folder")
-        << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 0.0 << QList<int>{0}
-        << 15.0;
+        << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 4 << 100;
 }
 
-void TestProcessingThread::recordsAtASensibleRateBeforeOneIsMeasured()
+void TestProcessingThread::recordsAtTheRateReallyRecorded()
 {
     QFETCH(QString, folderName);
-    QFETCH(double, nominalRate);
-    QFETCH(QList<int>, intervals);
-    QFETCH(double, expectedRate);
+    QFETCH(int, frameCount);
+    QFETCH(int, pauseMs);
 
-    thread = std::make_unique<TimedProcessingThread>(queue.get(), 64, 48);
-    thread->intervals = intervals;
-    thread->setNominalFrameRate(nominalRate);
-    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
-    status = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::captureStatus);
-    thread->start();
-    for (int i = 0; i < intervals.size(); ++i)
-        process(greyFrame(64, 48));
-    QCOMPARE(thread->frameRate(), 0);
-
+    start(64, 48);
+    process(greyFrame(64, 48));
     QVERIFY(QDir(folder.path()).mkpath(folderName));
     const QString file = folder.filePath(folderName + QStringLiteral("/video.avi"));
+    // The recording's time lies between the time from the end of the start to
+    // the beginning of the stop and the time from the start's beginning to the
+    // stop's end.
+    QElapsedTimer outer;
+    outer.start();
     QVERIFY(thread->startVideoRecording(file));
-    for (int i = 0; i < 3; ++i)
+    QElapsedTimer inner;
+    inner.start();
+    for (int i = 0; i < frameCount; ++i) {
+        QTest::qSleep(pauseMs);
         process(greyFrame(64, 48));
+    }
+    QTest::qSleep(pauseMs);
+    const double shortest = double(inner.nsecsElapsed()) / 1e9;
     thread->stopVideoRecording();
+    const double longest = double(outer.nsecsElapsed()) / 1e9;
     QCOMPARE(status->count(), 2);
 
     cv::VideoCapture video = openVideo(file);
     QVERIFY(video.isOpened());
-    QCOMPARE(video.get(cv::CAP_PROP_FPS), expectedRate);
-    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 3);
+    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), frameCount);
+    // The rate is the one really recorded, so the file plays as long as the
+    // recording took.
+    const double playingSeconds = frameCount / video.get(cv::CAP_PROP_FPS);
+    QVERIFY2(playingSeconds >= 0.98 * shortest - 0.002 && playingSeconds <= 1.02 * longest + 0.002,
+             qPrintable(QStringLiteral("plays %1 s, recorded in %2 to %3 s")
+                            .arg(playingSeconds)
+                            .arg(shortest)
+                            .arg(longest)));
 }
 
 void TestProcessingThread::reportsNoRecordingThatCouldNotOpen()

@@ -1,5 +1,6 @@
 #include "windowtestsupport.h"
 
+#include "framelabel.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
 
@@ -42,8 +43,8 @@ QAction *action(MainWindow *window, const char *name)
 
 QImage shownFrame(MainWindow *window)
 {
-    auto *view = window->findChild<QLabel *>(QStringLiteral("frameLabel"));
-    return view ? view->pixmap(Qt::ReturnByValue).toImage() : QImage();
+    auto *view = window->findChild<FrameLabel *>(QStringLiteral("frameLabel"));
+    return view ? view->frame() : QImage();
 }
 
 bool showsFrame(MainWindow *window)
@@ -53,18 +54,18 @@ bool showsFrame(MainWindow *window)
 
 bool waitForNewFrames(MainWindow *window, int count, int timeoutMs)
 {
-    auto *view = window->findChild<QLabel *>(QStringLiteral("frameLabel"));
+    auto *view = window->findChild<FrameLabel *>(QStringLiteral("frameLabel"));
     if (!view)
         return false;
-    // Each shown frame is a new pixmap; sampling often enough sees every one
+    // Each shown frame is a new picture; sampling often enough sees every one
     // at the camera's pace, and counting fewer only makes the wait longer.
-    qint64 lastKey = view->pixmap(Qt::ReturnByValue).cacheKey();
+    qint64 lastKey = view->frame().cacheKey();
     QElapsedTimer clock;
     clock.start();
     int seen = 0;
     while (seen < count && clock.elapsed() < timeoutMs) {
         QTest::qWait(5);
-        const qint64 key = view->pixmap(Qt::ReturnByValue).cacheKey();
+        const qint64 key = view->frame().cacheKey();
         if (key != lastKey) {
             lastKey = key;
             ++seen;

@@ -1,0 +1,162 @@
+#include "videorecorder.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <opencv2/imgcodecs.hpp>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int jpegQuality = 90;
+// A rate the headers can still hold, for a recording without frames.
+constexpr double lowestRate = 0.01;
+
+} // namespace
+
+VideoRecorder::VideoRecorder(int encoderCount, qint64 segmentBytes)
+    : encoderCount(std::max(1, encoderCount))
+    , queueCapacity(std::max(2, encoderCount))
+    , writer(segmentBytes)
+{ }
+
+VideoRecorder::~VideoRecorder()
+{
+    stop();
+}
+
+int VideoRecorder::defaultEncoderCount()
+{
+    // One core stays with the camera, the processing and the window.
+    return std::clamp(QThread::idealThreadCount() - 1, 2, 4);
+}
+
+bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize)
+{
+    if (isRecording() || frameSize.width <= 0 || frameSize.height <= 0)
+        return false;
+    if (!writer.open(fileName, QSize(frameSize.width, frameSize.height)))
+        return false;
+    size = frameSize;
+    {
+        QMutexLocker locker(&writeMutex);
+        nextToWrite = 0;
+        writeFailed = false;
+    }
+    {
+        QMutexLocker locker(&mutex);
+        queue.clear();
+        nextNumber = 0;
+        dropped = 0;
+        recording = true;
+        stopping = false;
+    }
+    clock.start();
+    for (int i = 0; i < encoderCount; ++i) {
+        encoders.push_back(std::unique_ptr<QThread>(QThread::create([this] { encodeFrames(); })));
+        encoders.back()->setObjectName(QStringLiteral("VideoEncoder"));
+        encoders.back()->start();
+    }
+    return true;
+}
+
+bool VideoRecorder::submit(const cv::Mat &frame)
+{
+    QMutexLocker locker(&mutex);
+    if (!recording || stopping || frame.size() != size || frame.type() != CV_8UC3)
+        return false;
+    if (queue.size() >= queueCapacity) {
+        ++dropped;
+        return false;
+    }
+    queue.enqueue({nextNumber++, frame});
+    frameQueued.wakeOne();
+    return true;
+}
+
+bool VideoRecorder::stop()
+{
+    if (!isRecording())
+        return false;
+    // The time recorded ends now; what is still queued belongs to it.
+    const double seconds = double(clock.nsecsElapsed()) / 1e9;
+    {
+        QMutexLocker locker(&mutex);
+        stopping = true;
+        frameQueued.wakeAll();
+    }
+    for (const std::unique_ptr<QThread> &encoder : encoders)
+        encoder->wait();
+    encoders.clear();
+
+    int leftOut = 0;
+    {
+        QMutexLocker locker(&mutex);
+        recording = false;
+        leftOut = dropped;
+    }
+    if (leftOut > 0)
+        qDebug() << "Recording left out" << leftOut << "frames the encoders could not take.";
+    QMutexLocker locker(&writeMutex);
+    const int frames = writer.frameCount();
+    const double rate = std::max(lowestRate, seconds > 0.0 ? frames / seconds : lowestRate);
+    const bool closed = writer.close(rate);
+    return closed && !writeFailed;
+}
+
+bool VideoRecorder::isRecording() const
+{
+    QMutexLocker locker(&mutex);
+    return recording;
+}
+
+cv::Size VideoRecorder::frameSize() const
+{
+    return size;
+}
+
+int VideoRecorder::writtenFrames() const
+{
+    QMutexLocker locker(&writeMutex);
+    return writer.frameCount();
+}
+
+void VideoRecorder::encodeFrames()
+{
+    const std::vector<int> parameters{cv::IMWRITE_JPEG_QUALITY, jpegQuality};
+    QMutexLocker locker(&mutex);
+    forever {
+        while (queue.isEmpty() && !stopping)
+            frameQueued.wait(&mutex);
+        if (queue.isEmpty())
+            return;
+        auto [number, frame] = queue.dequeue();
+        locker.unlock();
+
+        std::vector<uchar> jpeg;
+        bool encoded = false;
+        try {
+            encoded = cv::imencode(".jpg", frame, jpeg, parameters);
+        } catch (const cv::Exception &error) {
+            qDebug() << "ERROR: Frame could not be encoded:" << error.what();
+        }
+        frame.release();
+
+        {
+            // Frames are written in their order; a faster encoder waits its turn.
+            QMutexLocker writeLocker(&writeMutex);
+            while (nextToWrite != number)
+                frameWritten.wait(&writeMutex);
+            if (encoded && !writeFailed) {
+                const QByteArray bytes(reinterpret_cast<const char *>(jpeg.data()),
+                                       int(jpeg.size()));
+                if (!writer.writeFrame(bytes))
+                    writeFailed = true;
+            }
+            ++nextToWrite;
+            frameWritten.wakeAll();
+        }
+        locker.relock();
+    }
+}

@@ -1,0 +1,81 @@
+#ifndef VIDEORECORDER_H
+#define VIDEORECORDER_H
+
+#include "aviwriter.h"
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QQueue>
+#include <QString>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <opencv2/core.hpp>
+
+#include <memory>
+#include <vector>
+
+// One Motion-JPEG recording. Frames are encoded on encoder threads of their
+// own, several at once since JPEG frames are independent, and written in
+// their order. The queue before the encoders is bounded: a frame that finds
+// it full is left out, so that a slow disk or encoder never holds up the live
+// view. The file's frame rate is the rate really recorded (frames written
+// over the time from start to stop), so that it plays as long as it took.
+class VideoRecorder
+{
+public:
+    explicit VideoRecorder(int encoderCount = defaultEncoderCount(),
+                           qint64 segmentBytes = AviWriter::defaultSegmentBytes);
+    ~VideoRecorder();
+
+    VideoRecorder(const VideoRecorder &) = delete;
+    VideoRecorder &operator=(const VideoRecorder &) = delete;
+
+    static int defaultEncoderCount();
+
+    // Creates the file and starts the encoders; false when the file cannot be created.
+    bool start(const QString &fileName, const cv::Size &frameSize);
+    // Queues a frame of the recording's size for encoding. The frame's pixels
+    // must stay as they are (the recorder keeps a reference, not a copy).
+    // False when it was left out: a full queue, another size, or no recording.
+    bool submit(const cv::Mat &frame);
+    // Encodes and writes what is queued, then closes the file. False when the
+    // file could not be completed.
+    bool stop();
+    bool isRecording() const;
+    cv::Size frameSize() const;
+    int writtenFrames() const;
+
+private:
+    struct Encoded
+    {
+        qint64 number;
+        QByteArray jpeg;
+    };
+
+    void encodeFrames();
+
+    const int encoderCount;
+    const int queueCapacity;
+    AviWriter writer;
+    cv::Size size;
+    QElapsedTimer clock;
+    std::vector<std::unique_ptr<QThread>> encoders;
+
+    // Guards the queue and the state; never held while a frame is written.
+    mutable QMutex mutex;
+    QWaitCondition frameQueued;
+    QQueue<std::pair<qint64, cv::Mat>> queue;
+    qint64 nextNumber = 0;
+    int dropped = 0;
+    bool recording = false;
+    bool stopping = false;
+
+    // Guards the writer and the order of the writes.
+    mutable QMutex writeMutex;
+    QWaitCondition frameWritten;
+    qint64 nextToWrite = 0;
+    bool writeFailed = false;
+};
+
+#endif // VIDEORECORDER_H
