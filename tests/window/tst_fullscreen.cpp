@@ -2,6 +2,7 @@
 
 #include "framelabel.h"
 #include "mainwindow.h"
+#include "testsupport.h"
 
 #include <QAction>
 #include <QDir>
