@@ -3,6 +3,7 @@
 #include "engineshutdown.h"
 #include "testsupport.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -40,6 +41,8 @@ private slots:
     void cleanupTestCase();
     void recordsFromAStandInCamera_data();
     void recordsFromAStandInCamera();
+    void playsAsLongAsItWasRecorded_data();
+    void playsAsLongAsItWasRecorded();
 
 private:
     QTemporaryDir folder;
@@ -134,6 +137,73 @@ void TestRecording::recordsFromAStandInCamera()
     const int playedFrames = countFrames(
         played, [&](const cv::Mat &frame) { QCOMPARE(QSize(frame.cols, frame.rows), size); });
     QCOMPARE(playedFrames, count);
+}
+
+void TestRecording::playsAsLongAsItWasRecorded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1280x1024") << QSize(1280, 1024);
+}
+
+void TestRecording::playsAsLongAsItWasRecorded()
+{
+    // A 30 frames-per-second camera whose frames carry their number (grey 10 * n).
+    QFETCH(QSize, size);
+    constexpr int loop = 24;
+    const QString sequenceFolder
+        = folder.filePath(QStringLiteral("numbered%1x%2").arg(size.width()).arg(size.height()));
+    QVERIFY(writeSequence(sequenceFolder, loop, cv::Size(size.width(), size.height())));
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")),
+                     {sequence(sequenceFolder + QStringLiteral("/%02d.png"), 30)});
+    auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
+    ProcessingThread *processing = controller->processingThread.get();
+    QSignalSpy frames(processing, &ProcessingThread::newFrame);
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
+
+    // The recorded time lies between these two clocks' readings.
+    const QString file = folder.filePath(QStringLiteral("numbered.avi"));
+    QElapsedTimer outer;
+    outer.start();
+    QVERIFY(processing->startVideoRecording(file));
+    QElapsedTimer inner;
+    inner.start();
+    QTest::qWait(3000);
+    const double shortest = double(inner.nsecsElapsed()) / 1e9;
+    processing->stopVideoRecording();
+    const double longest = double(outer.nsecsElapsed()) / 1e9;
+    shutDownEngine(controller);
+
+    cv::VideoCapture video = openVideo(file);
+    QVERIFY(video.isOpened());
+    const int count = int(video.get(cv::CAP_PROP_FRAME_COUNT));
+    const double playing = count / video.get(cv::CAP_PROP_FPS);
+    QVERIFY2(playing >= 0.98 * shortest && playing <= 1.02 * longest,
+             qPrintable(QStringLiteral("plays %1 s, recorded in %2 to %3 s")
+                            .arg(playing)
+                            .arg(shortest)
+                            .arg(longest)));
+
+    // In order, and never a frame twice: each is written once as it came.
+    int previous = -1;
+    int skipped = 0;
+    const int read = countFrames(video, [&](const cv::Mat &frame) {
+        const int number = qRound(greyValue(frame) / 10.0) % loop;
+        if (previous >= 0) {
+            const int step = (number - previous + loop) % loop;
+            QVERIFY2(step >= 1,
+                     qPrintable(QStringLiteral("frame %1 after %2").arg(number).arg(previous)));
+            skipped += step - 1;
+        }
+        previous = number;
+    });
+    QCOMPARE(read, count);
+    // The encoders keep up: hardly a frame is left out of the recording.
+    QVERIFY(count > 0);
+    QVERIFY2(skipped <= count / 10 + 1,
+             qPrintable(QStringLiteral("%1 frames, %2 left out").arg(count).arg(skipped)));
 }
 
 QTEST_MAIN(TestRecording)

@@ -72,6 +72,8 @@ private slots:
     void crossingPixels();
     void dragBoxIsDrawn();
     void fullScreenHint();
+    void hintReadableOnAnyPicture_data();
+    void hintReadableOnAnyPicture();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -318,6 +320,39 @@ void TestFrameLabel::fullScreenHint()
     QCOMPARE(recorder->lines.at(0).line.x2(), qreal(label->width()));
     label->leaveFullScreen();
     QVERIFY(record(label)->recorder()->texts.isEmpty());
+}
+
+void TestFrameLabel::hintReadableOnAnyPicture_data()
+{
+    QTest::addColumn<QColor>("picture");
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("dark grey") << QColor(40, 40, 40);
+}
+
+void TestFrameLabel::hintReadableOnAnyPicture()
+{
+    // Dark text with a light edge: both must stand out from the picture.
+    QFETCH(QColor, picture);
+    QImage frame(640, 480, QImage::Format_RGB32);
+    frame.fill(picture);
+    label->setFrame(frame);
+    label->goFullScreen();
+    QImage shown(label->size(), QImage::Format_RGB32);
+    label->render(&shown);
+    int dark = 0;
+    int light = 0;
+    for (int y = 0; y < 28; ++y) {
+        for (int x = 0; x < qMin(shown.width(), 360); ++x) {
+            const int grey = qGray(shown.pixel(x, y));
+            dark += grey < 50;
+            light += grey > 200;
+        }
+    }
+    QVERIFY2(dark > 300 && light > 300, qPrintable(QStringLiteral("%1 dark, %2 light pixels")
+                                                       .arg(dark)
+                                                       .arg(light)));
+    label->leaveFullScreen();
 }
 
 QTEST_MAIN(TestFrameLabel)
