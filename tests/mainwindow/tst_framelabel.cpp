@@ -349,9 +349,8 @@ void TestFrameLabel::hintReadableOnAnyPicture()
             light += grey > 200;
         }
     }
-    QVERIFY2(dark > 300 && light > 300, qPrintable(QStringLiteral("%1 dark, %2 light pixels")
-                                                       .arg(dark)
-                                                       .arg(light)));
+    QVERIFY2(dark > 300 && light > 300,
+             qPrintable(QStringLiteral("%1 dark, %2 light pixels").arg(dark).arg(light)));
     label->leaveFullScreen();
 }
 
