@@ -1,8 +1,10 @@
 #include "photoview.h"
 
 #include "aviplayer.h"
+#include "previewwindow.h"
 #include "waitcursor.h"
 
+#include <QApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -57,6 +59,11 @@ PhotoView::PhotoView(QWidget *parent)
 PhotoView::~PhotoView()
 {
     thumbnailLoader.cancelAll();
+    // The main window closes the editors before the lists go; any still open would point
+    // into the entries and the map.
+    const QList<PreviewWindow *> editors = openWindows.values();
+    openWindows.clear();
+    qDeleteAll(editors);
     saveList();
     qDeleteAll(entries);
     entries.clear();
@@ -68,19 +75,42 @@ void PhotoView::addFile(const QString &path)
     appendItem(path);
 }
 
+bool PhotoView::isVideoList() const
+{
+    return objectName() == QLatin1String("VideolistView");
+}
+
 void PhotoView::openItem(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
     qDebug() << index.data(Qt::DisplayRole).toString();
-    if (objectName() == QLatin1String("VideolistView")) {
+    if (isVideoList()) {
         // The entry may name the still beside the video; the player gets the video.
         const QString listed = index.data(Qt::ToolTipRole).toString();
         const QString video = listed.left(listed.size() - 3) + QLatin1String("avi");
         // A dialog-type child of the list that deletes itself when closed.
         auto *player = new AviPlayer(this, video);
         player->showNormal();
+        return;
     }
+    openPhoto(index.row());
+}
+
+void PhotoView::openPhoto(int row)
+{
+    const QString path = entries.at(row)->filePath();
+    if (PreviewWindow *editor = openWindows.value(path)) {
+        if (QWidget *active = QApplication::activeWindow())
+            active->showMinimized();
+        editor->showMaximized();
+        editor->raise();
+        editor->activateWindow();
+        return;
+    }
+    auto *editor = new PreviewWindow(nullptr, &entries, row, &openWindows);
+    editor->showNormal();
+    openWindows.insert(path, editor);
 }
 
 // Whichever button was pressed: the first click made the item current.

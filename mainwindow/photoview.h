@@ -7,9 +7,11 @@
 #include <QHash>
 #include <QList>
 #include <QListView>
+#include <QMap>
 #include <QPersistentModelIndex>
 #include <QString>
 
+class PreviewWindow;
 class QStandardItemModel;
 
 // The thumbnail list of photos or videos, with its list file. It takes the video
@@ -26,7 +28,8 @@ public:
     ~PhotoView() override;
 
     void addFile(const QString &path);
-    // Opens the item of a row: a video in a new player window.
+    // Opens the item of a row: a video in a new player window, a photo in its editor (the one
+    // already open for it, if any).
     void openItem(const QModelIndex &index);
     static QString strippedName(const QString &fullFileName);
 
@@ -37,6 +40,8 @@ public:
     QString listFileName() const;
 
     QList<PhotoListEntry *> entries;
+    // Picture path to the editor showing it; the editors keep their own entries up to date.
+    QMap<QString, PreviewWindow *> openWindows;
 
 signals:
     void photoViewDeletePressed();
@@ -50,6 +55,8 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    bool isVideoList() const;
+    void openPhoto(int row);
     void appendItem(const QString &path);
     void deleteSelected();
     void setThumbnail(quint64 id, const QImage &image);

@@ -2,10 +2,9 @@
 #define SCENEFIXTURE_H
 
 #include "diagramscene.h"
+#include "editortestsupport.h"
 #include "editstyle.h"
 
-#include <QApplication>
-#include <QGraphicsSceneMouseEvent>
 #include <QUndoStack>
 
 // The scene of one editor window, with the window's styles and undo stack, and the mouse
@@ -23,11 +22,7 @@ struct SceneFixture
 
     void send(QEvent::Type type, const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
     {
-        QGraphicsSceneMouseEvent event(type);
-        event.setScenePos(pos);
-        event.setButton(button);
-        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : button);
-        QApplication::sendEvent(&scene, &event);
+        EditorTest::sendMouse(&scene, type, pos, button);
     }
     void press(const QPointF &pos, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -43,13 +38,7 @@ struct SceneFixture
         press(pos);
         release(pos);
     }
-    void drag(const QPointF &from, const QPointF &to)
-    {
-        press(from);
-        move((from + to) / 2);
-        move(to);
-        release(to);
-    }
+    void drag(const QPointF &from, const QPointF &to) { EditorTest::drag(&scene, from, to); }
 
     EditStyle drawStyle;
     EditStyle noteStyle;

@@ -1,5 +1,6 @@
 #include "photolistentry.h"
 #include "photoview.h"
+#include "previewwindow.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -21,6 +23,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+
+Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
 
@@ -146,6 +150,10 @@ private slots:
     void destroyedWhileIconsPending();
 
     void hoverSignals();
+    void doubleClickOpensOneEditorPerPhoto_data();
+    void doubleClickOpensOneEditorPerPhoto();
+    void invalidIndexOpensNothing();
+    void editorsGoWithTheList();
     void deleteKey_data();
     void deleteKey();
     void otherKeysAlsoReachTheParent();
@@ -736,6 +744,98 @@ void TestPhotoView::hoverSignals()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(view.get(), &leave);
     QCOMPARE(out.count(), 2);
+}
+
+namespace {
+
+// A double click as the mouse sends it: the first click makes the item current.
+void doubleClick(PhotoView *view, int row, Qt::MouseButton button)
+{
+    const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseClick(view->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseDClick(view->viewport(), button, Qt::NoModifier, at);
+    QTest::mouseRelease(view->viewport(), button, Qt::NoModifier, at);
+}
+
+QList<PreviewWindow *> editors()
+{
+    QList<PreviewWindow *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *editor = qobject_cast<PreviewWindow *>(widget))
+            found.append(editor);
+    }
+    return found;
+}
+
+} // namespace
+
+void TestPhotoView::doubleClickOpensOneEditorPerPhoto_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("left") << Qt::LeftButton;
+    QTest::newRow("right") << Qt::RightButton;
+}
+
+void TestPhotoView::doubleClickOpensOneEditorPerPhoto()
+{
+    QFETCH(Qt::MouseButton, button);
+    const auto view = makeView();
+    view->resize(600, 400);
+    for (int i : {0, 1, 0})
+        view->addFile(photos.at(i));
+    view->show();
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+
+    doubleClick(view.get(), 0, button);
+    QCOMPARE(editors().size(), 1);
+    QPointer<PreviewWindow> first = view->openWindows.value(photos.at(0));
+    QVERIFY(first);
+    QCOMPARE(first->shownFile(), photos.at(0));
+    QCOMPARE(first->shownRow(), 0);
+    QVERIFY(first->isVisible());
+    QVERIFY(!first->isMaximized());
+
+    doubleClick(view.get(), 1, button);
+    QCOMPARE(editors().size(), 2);
+    QCOMPARE(view->openWindows.keys(), QStringList({photos.at(0), photos.at(1)}));
+
+    // The same photo again, also listed twice: its editor comes forward, maximised, and the
+    // list's window goes down.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    doubleClick(view.get(), 2, button);
+    QCOMPARE(editors().size(), 2);
+    QVERIFY(first->isMaximized());
+    QVERIFY(view->isMinimized());
+
+    view->showNormal();
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(view->openWindows.keys(), QStringList({photos.at(1)}));
+    doubleClick(view.get(), 0, button);
+    QCOMPARE(editors().size(), 2);
+    QVERIFY(view->openWindows.value(photos.at(0)));
+}
+
+void TestPhotoView::invalidIndexOpensNothing()
+{
+    const auto view = makeView();
+    view->addFile(photos.at(0));
+    view->openItem(QModelIndex());
+    QVERIFY(editors().isEmpty());
+    QVERIFY(view->openWindows.isEmpty());
+}
+
+void TestPhotoView::editorsGoWithTheList()
+{
+    auto view = makeView();
+    view->addFile(photos.at(0));
+    view->openItem(view->model()->index(0, 0));
+    QPointer<PreviewWindow> editor = view->openWindows.value(photos.at(0));
+    QVERIFY(editor);
+    view.reset();
+    QVERIFY(editor.isNull());
 }
 
 void TestPhotoView::deleteKey_data()

@@ -1,10 +1,12 @@
 #include "windowtestsupport.h"
 
+#include "diagramscene.h"
 #include "framelabel.h"
 #include "globelsettings.h"
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "previewwindow.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -83,6 +86,8 @@ private slots:
     void closeSavesSettingsAndEndsTheRecording_data();
     void closeSavesSettingsAndEndsTheRecording();
     void closeClosesTheOtherWindows();
+    void closeClosesTheEditors_data();
+    void closeClosesTheEditors();
     void manualBesideTheProgram();
     void languages_data();
     void languages();
@@ -646,6 +651,52 @@ void TestWindowCommands::closeClosesTheOtherWindows()
     window->close();
     QVERIFY(!window->isVisible());
     QVERIFY(!other.isVisible());
+}
+
+void WindowCommandsTest::closeClosesTheEditors_data()
+{
+    QTest::addColumn<bool>("annotated");
+    QTest::newRow("plain") << false;
+    QTest::newRow("annotated, answered Cancel") << true;
+}
+
+void WindowCommandsTest::closeClosesTheEditors()
+{
+    QFETCH(bool, annotated);
+    buildWindow({});
+    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
+                             .filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(path));
+    auto *list = child<PhotoView>(window.get(), "PhotolistView");
+    list->addFile(path);
+    list->openItem(list->model()->index(0, 0));
+    QPointer<PreviewWindow> editor = list->openWindows.value(path);
+    QVERIFY(editor);
+    QGraphicsRectItem *note
+        = annotated ? editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20) : nullptr;
+
+    ModalCloser closer;
+    window->close();
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!annotated) {
+        QVERIFY(editor.isNull());
+        QVERIFY(closer.texts.isEmpty());
+        QVERIFY(list->openWindows.isEmpty());
+        return;
+    }
+    // Cancel in the editor's question keeps it open, and in the list's map.
+    QCOMPARE(closer.texts, QStringList({QStringLiteral("The Image has been modified.\n"
+                                                       "Do you want to save the changes?")}));
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(list->openWindows.value(path), editor.data());
+    delete note;
+    editor->close();
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(list->openWindows.isEmpty());
 }
 
 // Stands for the desktop's handler of the manual's file.

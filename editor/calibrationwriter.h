@@ -1,0 +1,42 @@
+#ifndef CALIBRATIONWRITER_H
+#define CALIBRATIONWRITER_H
+
+#include <QByteArray>
+#include <QString>
+
+// Stores a picture's calibration, its dots per metre, in the picture file itself without
+// touching its pixels: a JPEG gets new density fields in its JFIF header (or a JFIF header
+// when it has none) and keeps every other byte; PNG, BMP and TIFF pictures are written again
+// losslessly. The file is replaced through a temporary file, so a failed write leaves it whole.
+class CalibrationWriter
+{
+public:
+    enum Result { AlreadyHeld, Written, Failed };
+
+    Result store(const QString &path, int dotsPerMeter);
+    QString errorString() const { return error; }
+
+    struct JfifDensity
+    {
+        quint8 units; // 1: dots per inch, 2: dots per centimetre
+        quint16 x;
+        quint16 y;
+        bool operator==(const JfifDensity &other) const
+        {
+            return units == other.units && x == other.x && y == other.y;
+        }
+    };
+    // The density a JFIF header holds for dotsPerMeter: whole dots per inch or whole dots per
+    // centimetre, whichever is closer, as the photos are written. False when it does not fit.
+    static bool densityFor(int dotsPerMeter, JfifDensity *density);
+
+private:
+    Result storeInJpeg(const QString &path, QByteArray bytes, int dotsPerMeter);
+    Result storeLosslessly(const QString &path, int dotsPerMeter);
+    Result replaceFile(const QString &path, const QByteArray &bytes);
+    Result fail(const QString &reason);
+
+    QString error;
+};
+
+#endif // CALIBRATIONWRITER_H

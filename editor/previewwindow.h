@@ -1,0 +1,121 @@
+#ifndef PREVIEWWINDOW_H
+#define PREVIEWWINDOW_H
+
+#include "editstyle.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QMap>
+#include <QMessageBox>
+#include <QString>
+
+class DiagramScene;
+class PhotoListEntry;
+class QAction;
+class QActionGroup;
+class QButtonGroup;
+class QCloseEvent;
+class QGraphicsPixmapItem;
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPixmap;
+class QSlider;
+class QToolBar;
+class QToolButton;
+class QUndoStack;
+
+// The editor window of one photo of the photo list: the picture in a scene to draw and
+// measure on, Previous and Next through the list, and on closing the calibration written
+// back into the picture file and the question whether to save the annotations.
+class PreviewWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The list and the map belong to the photo list and must outlive the window; the list
+    // stores the window in the map itself.
+    PreviewWindow(QWidget *parent, QList<PhotoListEntry *> *photoList, int index,
+                  QMap<QString, PreviewWindow *> *openWindows);
+    ~PreviewWindow() override;
+
+    QString shownFile() const { return fileName; }
+    int shownRow() const { return currentIndex; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void editToolsGroupClicked(int id);
+    void textColorChange();
+    void DrawToolChanged(QAction *action);
+    void MeasureToolChanged(QAction *action);
+    void lineColorChange();
+    void handleFontChange();
+    void penWidthChanged(int width);
+    void unitChanged(QAction *action);
+    void penStyleChanged(int index);
+    void setScaleValue(int value);
+    void priorPic();
+    void nextPic();
+    void doChangeMagnification(const QString &text);
+    void MagnificationChanged(float magnification);
+
+private:
+    void initialize(const QString &path);
+    bool openPicture(const QString &path);
+    QPixmap readPicture(const QString &path);
+    void showPicture(const QPixmap &picture);
+    bool writeCalibration();
+    QMessageBox::StandardButton askToSave();
+    void leaveOpenWindows();
+
+    void createToolBars();
+    void retranslate();
+    QAction *createMenuAction(int data, const QIcon &icon, const QString &text, QActionGroup *group,
+                              QMenu *menu);
+    QMenu *createCalibrationMenu();
+    QMenu *createDrawMenu();
+    QMenu *createMeasureMenu();
+    QMenu *createUnitsMenu();
+    QMenu *createLineMenu(EditStyle *style);
+    QMenu *createTextMenu(EditStyle *style);
+    static QIcon createColorIcon(const QColor &color);
+    static void showToolChoice(QToolButton *button, QAction *action);
+    EditStyle *styleOf(QObject *action);
+
+    QString fileName;
+    DiagramScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+
+    QToolBar *toolsToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+    QToolButton *drawButton = nullptr;
+    QToolButton *noteButton = nullptr;
+    QToolButton *measureButton = nullptr;
+    QButtonGroup *toolButtonGroup = nullptr;
+    QActionGroup *drawActionGroup = nullptr;
+    QActionGroup *measureActionGroup = nullptr;
+    QLineEdit *pictureMagEdit = nullptr;
+    QLabel *pictureMagLabel = nullptr;
+    QSlider *zoomSlider = nullptr;
+    QLabel *zoomLabel = nullptr;
+    QAction *saveAction = nullptr;
+
+    QUndoStack *undoStack = nullptr;
+    EditStyle drawStyle;
+    EditStyle measureStyle;
+    EditStyle noteStyle;
+
+    QList<PhotoListEntry *> *photoList;
+    int currentIndex;
+    QMap<QString, PreviewWindow *> *openWindows;
+
+    // The picture's pixels per metre as the file gave them, so that only a real change of the
+    // calibration is written back.
+    float storedPixelsPerMeter = 0.0f;
+    bool pictureReadable = false;
+};
+
+#endif // PREVIEWWINDOW_H

@@ -1,0 +1,609 @@
+#include "editortestsupport.h"
+
+#include "camdeskresources.h"
+#include "diagramscene.h"
+#include "measurecontext.h"
+#include "photolistentry.h"
+#include "previewwindow.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QGraphicsLineItem>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace EditorTest;
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
+namespace {
+
+// Pixels per metre of this screen at magnification 1, worked out apart from the editor.
+double screenDotsPerMeter()
+{
+    return double(float(QPixmap(1, 1).logicalDpiX() * 1000 / 25.4));
+}
+
+// What the photo capture stores for a magnification: the screen's dots per metre times the
+// magnification (0.5 for "None"), rounded.
+int capturedDotsPerMeter(double magnification)
+{
+    return int(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * magnification + 0.5);
+}
+
+// The dots per metre that a picture written in format with the given dots per metre reads
+// back with: what Qt's own writer and reader make of them.
+int readBack(const char *format, int dotsPerMeter)
+{
+    QImage probe(8, 8, QImage::Format_RGB32);
+    probe.fill(Qt::black);
+    probe.setDotsPerMeterX(dotsPerMeter);
+    probe.setDotsPerMeterY(dotsPerMeter);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!probe.save(&buffer, format))
+        return -1;
+    return QImage::fromData(buffer.data(), format).dotsPerMeterX();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The photo list's side of an editor: its entries and its map of open editors.
+struct ListFixture
+{
+    ~ListFixture()
+    {
+        qDeleteAll(openWindows.values());
+        qDeleteAll(entries);
+    }
+
+    QString addPhoto(const QString &name, int dotsPerMeter, const QSize &size = QSize(64, 48))
+    {
+        const QString path = dir.filePath(name);
+        if (!writePicture(path, dotsPerMeter, size))
+            qWarning("cannot write %s", qPrintable(path));
+        entries.append(new PhotoListEntry(path));
+        return path;
+    }
+
+    PreviewWindow *open(int row)
+    {
+        auto *window = new PreviewWindow(nullptr, &entries, row, &openWindows);
+        openWindows.insert(entries.at(row)->filePath(), window);
+        return window;
+    }
+
+    QTemporaryDir dir;
+    QList<PhotoListEntry *> entries;
+    QMap<QString, PreviewWindow *> openWindows;
+};
+
+DiagramScene *sceneOf(PreviewWindow *window)
+{
+    return window->findChild<DiagramScene *>();
+}
+
+MeasureContext *contextOf(PreviewWindow *window)
+{
+    return sceneOf(window)->measureContext();
+}
+
+QLineEdit *magEditOf(PreviewWindow *window)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"));
+}
+
+// Closes the window as the desktop would; true when it went.
+bool closeWindow(QPointer<PreviewWindow> window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+}
+
+void drawLine(PreviewWindow *window)
+{
+    DiagramScene *scene = sceneOf(window);
+    scene->setMode(DiagramScene::ModeLine);
+    drag(scene, QPointF(5, 5), QPointF(40, 30));
+}
+
+} // namespace
+
+class TestPreviewWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void readsTheMagnificationFromThePhoto_data();
+    void readsTheMagnificationFromThePhoto();
+    void unreadablePictureIsReported_data();
+    void unreadablePictureIsReported();
+
+    void unchangedCalibrationIsNotWritten_data();
+    void unchangedCalibrationIsNotWritten();
+    void changedCalibrationKeepsTheJpegPixels();
+    void jpegWithoutJfifHeaderGetsOne();
+    void otherFormatsAreRewrittenLosslessly_data();
+    void otherFormatsAreRewrittenLosslessly();
+    void failedWriteKeepsTheOldFile();
+    void writeBackComesBeforeThePrompt();
+
+    void previousAndNextAtTheEnds();
+    void stepsMoveTheMapEntry();
+    void stepsAfterRowsWereRemoved();
+    void stepOntoAMissingFile();
+    void stepWithAnnotations_data();
+    void stepWithAnnotations();
+    void stepOntoAnotherEditorsPicture();
+
+    void magnificationBox_data();
+    void magnificationBox();
+};
+
+void TestPreviewWindow::initTestCase()
+{
+    camdeskInitResources();
+}
+
+void TestPreviewWindow::readsTheMagnificationFromThePhoto_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("calibrated");
+
+    // Photos as the capture writes them, at this screen's resolution.
+    QTest::newRow("taken at 2.5") << "a.jpg" << capturedDotsPerMeter(2.5) << "2.50" << true;
+    QTest::newRow("taken at None") << "a.jpg" << capturedDotsPerMeter(0.5) << "None" << false;
+    QTest::newRow("taken at 12.75") << "a.jpg" << capturedDotsPerMeter(12.75) << "12.75" << true;
+    // The JPEG keeps whole dots per inch or centimetre; read back, 1.00 falls just below 1.
+    QTest::newRow("taken at 1.00") << "a.jpg" << capturedDotsPerMeter(1.0) << "None" << false;
+    // A PNG keeps its dots per metre exactly.
+    QTest::newRow("2.346") << "a.png" << int(2.346 * screenDotsPerMeter() + 0.5) << "2.35" << true;
+    QTest::newRow("0.999") << "a.png" << int(0.999 * screenDotsPerMeter() + 0.5) << "None" << false;
+}
+
+void TestPreviewWindow::readsTheMagnificationFromThePhoto()
+{
+    QFETCH(QString, name);
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, shown);
+    QFETCH(bool, calibrated);
+
+    ListFixture list;
+    const QString path = list.addPhoto(name, dotsPerMeter);
+    const int stored = QImage(path).dotsPerMeterX();
+    QVERIFY(stored > 0);
+    QPointer<PreviewWindow> window = list.open(0);
+
+    MeasureContext *context = contextOf(window);
+    QCOMPARE(context->dpi, QPixmap(path).logicalDpiX());
+    QCOMPARE(magEditOf(window)->text(), shown);
+    const double k = screenDotsPerMeter();
+    if (calibrated) {
+        // The two-decimal value shown becomes the magnification.
+        const float twoDecimals = shown.toFloat();
+        QCOMPARE(context->magnification, double(twoDecimals));
+        QCOMPARE(context->pixelsPerMeter, float(twoDecimals * k));
+    } else {
+        QCOMPARE(context->pixelsPerMeter, float(stored));
+        QCOMPARE(context->magnification, double(float(stored)) / k);
+    }
+    QCOMPARE(context->pictureWidth, 64);
+    QCOMPARE(context->pictureHeight, 48);
+    QCOMPARE(sceneOf(window)->sceneRect(), QRectF(0, 0, 64, 48));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void TestPreviewWindow::unreadablePictureIsReported_data()
+{
+    QTest::addColumn<QByteArray>("content"); // null: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("not a picture") << QByteArray("just some text\n");
+    QTest::newRow("damaged JPEG") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01", 15);
+}
+
+void TestPreviewWindow::unreadablePictureIsReported()
+{
+    QFETCH(QByteArray, content);
+    ListFixture list;
+    const QString path = list.dir.filePath(QStringLiteral("photo.jpg"));
+    if (!content.isNull())
+        QVERIFY(writeAll(path, content));
+    list.entries.append(new PhotoListEntry(path));
+    QPointer<PreviewWindow> window = list.open(0);
+
+    QCOMPARE(sceneOf(window)->sceneRect(), QRectF());
+    QCOMPARE(contextOf(window)->pixelsPerMeter, 0.0f);
+    QCOMPARE(contextOf(window)->magnification, 0.0);
+    QCOMPARE(magEditOf(window)->text(), QStringLiteral("None"));
+    const QString message = window->statusBar()->currentMessage();
+    QVERIFY2(message.contains(QStringLiteral("cannot be read")), qPrintable(message));
+    QVERIFY2(message.contains(path), qPrintable(message));
+
+    // A typed magnification is not written into what is no picture.
+    magEditOf(window)->setText(QStringLiteral("4"));
+    MessageBoxAnswerer answerer;
+    QVERIFY(closeWindow(window));
+    QVERIFY(answerer.texts.isEmpty());
+    QCOMPARE(readAll(path), content.isNull() ? QByteArray() : content);
+}
+
+void TestPreviewWindow::unchangedCalibrationIsNotWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<QString>("typed"); // null: nothing typed
+
+    QTest::newRow("JPEG at 2.5") << "a.jpg" << capturedDotsPerMeter(2.5) << QString();
+    QTest::newRow("JPEG at None") << "a.jpg" << capturedDotsPerMeter(0.5) << QString();
+    QTest::newRow("JPEG at 7.31") << "a.jpg" << capturedDotsPerMeter(7.31) << QString();
+    QTest::newRow("JPEG, shown value typed") << "a.jpg" << capturedDotsPerMeter(2.5) << "2.50";
+    QTest::newRow("JPEG, text typed") << "a.jpg" << capturedDotsPerMeter(2.5) << "abc";
+    // 3780 shows 1.00, whose pixels per metre truncate to 3779 at 96 dpi.
+    QTest::newRow("PNG at 3780") << "a.png" << 3780 << QString();
+    QTest::newRow("PNG at 3937") << "a.png" << 3937 << QString();
+}
+
+void TestPreviewWindow::unchangedCalibrationIsNotWritten()
+{
+    QFETCH(QString, name);
+    QFETCH(int, dotsPerMeter);
+    QFETCH(QString, typed);
+
+    ListFixture list;
+    const QString path = list.addPhoto(name, dotsPerMeter);
+    const QByteArray before = readAll(path);
+    // Old enough that a rewrite would show in the time.
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QPointer<PreviewWindow> window = list.open(0);
+    if (!typed.isNull())
+        magEditOf(window)->setText(typed);
+    QVERIFY(closeWindow(window));
+
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QFileInfo(path).lastModified(), old);
+    QVERIFY(list.openWindows.isEmpty());
+}
+
+void TestPreviewWindow::changedCalibrationKeepsTheJpegPixels()
+{
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(0.5));
+    const QByteArray before = readAll(path);
+    const QImage pixelsBefore(path);
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("3"));
+    const int written = int(contextOf(window)->pixelsPerMeter);
+    QVERIFY(closeWindow(window));
+
+    const QByteArray after = readAll(path);
+    QVERIFY(after != before);
+    // Only the density fields of the JFIF header, which follows the start of the image.
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        if (i < 13 || i > 17)
+            QVERIFY2(after.at(i) == before.at(i), qPrintable(QString::number(i)));
+    }
+    const QImage pixelsAfter(path);
+    QCOMPARE(pixelsAfter.convertToFormat(QImage::Format_RGB32),
+             pixelsBefore.convertToFormat(QImage::Format_RGB32));
+
+    QCOMPARE(pixelsAfter.dotsPerMeterX(), readBack("JPG", written));
+    QCOMPARE(pixelsAfter.dotsPerMeterY(), readBack("JPG", written));
+
+    // Opened again, the picture shows the magnification typed.
+    QPointer<PreviewWindow> again = list.open(0);
+    QCOMPARE(magEditOf(again)->text(), QStringLiteral("3.00"));
+}
+
+void TestPreviewWindow::jpegWithoutJfifHeaderGetsOne()
+{
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.jpg"), 5000);
+    // Drop the JFIF segment that follows the start of the image.
+    QByteArray bytes = readAll(path);
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+    const int segmentLength = (uchar(bytes.at(4)) << 8) | uchar(bytes.at(5));
+    bytes.remove(2, 2 + segmentLength);
+    QVERIFY(writeAll(path, bytes));
+    const QImage pixelsBefore(path);
+    QVERIFY(!pixelsBefore.isNull());
+
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("2"));
+    const int written = int(contextOf(window)->pixelsPerMeter);
+    QVERIFY(closeWindow(window));
+
+    const QByteArray after = readAll(path);
+    QCOMPARE(after.left(2), bytes.left(2));
+    QCOMPARE(after.mid(6, 5), QByteArray("JFIF\0", 5));
+    QCOMPARE(after.mid(2 + 18), bytes.mid(2));
+    const QImage pixelsAfter(path);
+    QCOMPARE(pixelsAfter, pixelsBefore);
+    QCOMPARE(pixelsAfter.dotsPerMeterX(), readBack("JPG", written));
+}
+
+void TestPreviewWindow::otherFormatsAreRewrittenLosslessly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("PNG") << "a.png" << QByteArray("png");
+    QTest::newRow("BMP") << "a.bmp" << QByteArray("bmp");
+    if (QImageWriter::supportedImageFormats().contains("tiff"))
+        QTest::newRow("TIFF") << "a.tif" << QByteArray("tiff");
+}
+
+void TestPreviewWindow::otherFormatsAreRewrittenLosslessly()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    ListFixture list;
+    const QString path = list.addPhoto(name, 2000);
+    const QImage pixelsBefore(path);
+    QCOMPARE(QImageReader::imageFormat(path), format);
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("4.5"));
+    const int written = int(contextOf(window)->pixelsPerMeter);
+    QVERIFY(closeWindow(window));
+
+    QCOMPARE(QImageReader::imageFormat(path), format);
+    const QImage pixelsAfter(path);
+    QCOMPARE(pixelsAfter.convertToFormat(QImage::Format_RGB32),
+             pixelsBefore.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(pixelsAfter.dotsPerMeterX(), readBack(format, written));
+    QCOMPARE(pixelsAfter.dotsPerMeterY(), readBack(format, written));
+}
+
+void TestPreviewWindow::failedWriteKeepsTheOldFile()
+{
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.png"), 2000, QSize(200, 200));
+    const QByteArray before = readAll(path);
+    QVERIFY(before.size() > 512);
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("4.5"));
+
+    // A file-size limit makes the write itself fail once the temporary file is open.
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    struct rlimit small = saved;
+    small.rlim_cur = 512;
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    MessageBoxAnswerer answerer;
+    const bool closed = closeWindow(window);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(closed);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.at(0).contains(path), qPrintable(answerer.texts.at(0)));
+    QCOMPARE(readAll(path), before);
+    QCOMPARE(QDir(list.dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("a.png")}));
+}
+
+void TestPreviewWindow::writeBackComesBeforeThePrompt()
+{
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(0.5));
+    QPointer<PreviewWindow> window = list.open(0);
+    drawLine(window);
+    magEditOf(window)->setText(QStringLiteral("6"));
+
+    {
+        MessageBoxAnswerer answerer(QMessageBox::Cancel);
+        QVERIFY(!closeWindow(window));
+        QCOMPARE(answerer.texts, QStringList({QStringLiteral(
+                                     "The Image has been modified.\nDo you want to save the "
+                                     "changes?")}));
+        // Saving the annotated picture is not offered yet.
+        QCOMPARE(answerer.buttons.at(0), QMessageBox::Discard | QMessageBox::Cancel);
+    }
+    QCOMPARE(list.openWindows.value(path), window.data());
+    const QByteArray written = readAll(path);
+    QCOMPARE(QImage(path).dotsPerMeterX(), QImage::fromData(written).dotsPerMeterX());
+    QVERIFY(QImage(path).dotsPerMeterX() > capturedDotsPerMeter(5.9));
+
+    MessageBoxAnswerer answerer(QMessageBox::Discard);
+    QVERIFY(closeWindow(window));
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(readAll(path), written);
+    QVERIFY(list.openWindows.isEmpty());
+}
+
+void TestPreviewWindow::previousAndNextAtTheEnds()
+{
+    ListFixture list;
+    list.addPhoto(QStringLiteral("a.jpg"), 3000);
+    const QString last = list.addPhoto(QStringLiteral("b.jpg"), 3000);
+    PreviewWindow *window = list.open(0);
+    QVERIFY(QMetaObject::invokeMethod(window, "priorPic"));
+    QCOMPARE(window->shownRow(), 0);
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownRow(), 1);
+    QCOMPARE(window->shownFile(), last);
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownRow(), 1);
+    QCOMPARE(window->shownFile(), last);
+}
+
+void TestPreviewWindow::stepsMoveTheMapEntry()
+{
+    ListFixture list;
+    const QString first = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(2.5));
+    const QString second
+        = list.addPhoto(QStringLiteral("b.jpg"), capturedDotsPerMeter(0.5), QSize(90, 30));
+    PreviewWindow *window = list.open(0);
+    sceneOf(window)->undoStack()->push(new QUndoCommand);
+
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownFile(), second);
+    QCOMPARE(list.openWindows.keys(), QStringList({second}));
+    QCOMPARE(list.openWindows.value(second), window);
+    QCOMPARE(sceneOf(window)->sceneRect(), QRectF(0, 0, 90, 30));
+    QCOMPARE(sceneOf(window)->items().size(), 1);
+    QCOMPARE(sceneOf(window)->undoStack()->count(), 0);
+    QCOMPARE(magEditOf(window)->text(), QStringLiteral("None"));
+
+    QVERIFY(QMetaObject::invokeMethod(window, "priorPic"));
+    QCOMPARE(window->shownRow(), 0);
+    QCOMPARE(list.openWindows.keys(), QStringList({first}));
+    QCOMPARE(magEditOf(window)->text(), QStringLiteral("2.50"));
+    QCOMPARE(contextOf(window)->magnification, 2.5);
+}
+
+void TestPreviewWindow::stepsAfterRowsWereRemoved()
+{
+    ListFixture list;
+    for (const char *name : {"a.jpg", "b.jpg", "c.jpg"})
+        list.addPhoto(QLatin1String(name), 3000);
+    PreviewWindow *window = list.open(2);
+    delete list.entries.takeLast();
+    delete list.entries.takeLast();
+    QVERIFY(QMetaObject::invokeMethod(window, "priorPic"));
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownRow(), 2);
+    QVERIFY(window->shownFile().endsWith(QStringLiteral("c.jpg")));
+
+    // A row added before the shown one: the steps go by the old row number.
+    list.entries.append(new PhotoListEntry(list.dir.filePath(QStringLiteral("b.jpg"))));
+    list.entries.append(new PhotoListEntry(list.dir.filePath(QStringLiteral("c.jpg"))));
+    list.entries.prepend(new PhotoListEntry(list.dir.filePath(QStringLiteral("c.jpg"))));
+    QVERIFY(QMetaObject::invokeMethod(window, "priorPic"));
+    QCOMPARE(window->shownRow(), 1);
+    QVERIFY(window->shownFile().endsWith(QStringLiteral("a.jpg")));
+}
+
+void TestPreviewWindow::stepOntoAMissingFile()
+{
+    ListFixture list;
+    list.addPhoto(QStringLiteral("a.jpg"), 3000);
+    QVERIFY(QFile::remove(list.addPhoto(QStringLiteral("b.jpg"), 3000)));
+    list.addPhoto(QStringLiteral("c.jpg"), 3000);
+    PreviewWindow *window = list.open(0);
+    const QString shown = window->shownFile();
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownRow(), 0);
+    QCOMPARE(window->shownFile(), shown);
+    QCOMPARE(list.openWindows.keys(), QStringList({shown}));
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+}
+
+void TestPreviewWindow::stepWithAnnotations_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("steps");
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false;
+    QTest::newRow("Discard") << QMessageBox::Discard << true;
+}
+
+void TestPreviewWindow::stepWithAnnotations()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, steps);
+    ListFixture list;
+    const QString first = list.addPhoto(QStringLiteral("a.jpg"), 3000);
+    const QString second = list.addPhoto(QStringLiteral("b.jpg"), 3000);
+    PreviewWindow *window = list.open(0);
+    drawLine(window);
+    QCOMPARE(sceneOf(window)->items().size(), 2);
+
+    MessageBoxAnswerer answerer(answer);
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(window->shownRow(), steps ? 1 : 0);
+    QCOMPARE(window->shownFile(), steps ? second : first);
+    QCOMPARE(list.openWindows.keys(), QStringList({steps ? second : first}));
+    QCOMPARE(sceneOf(window)->items().size(), steps ? 1 : 2);
+    QCOMPARE(sceneOf(window)->undoStack()->count(), steps ? 0 : 1);
+
+    // All undone: no annotation left, so no question.
+    if (!steps) {
+        sceneOf(window)->undoStack()->undo();
+        QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+        QCOMPARE(answerer.texts.size(), 1);
+        QCOMPARE(window->shownRow(), 1);
+    }
+}
+
+void TestPreviewWindow::stepOntoAnotherEditorsPicture()
+{
+    ListFixture list;
+    list.addPhoto(QStringLiteral("a.jpg"), 3000);
+    const QString second = list.addPhoto(QStringLiteral("b.jpg"), 3000);
+    PreviewWindow *one = list.open(0);
+    QPointer<PreviewWindow> other = list.open(1);
+    QVERIFY(QMetaObject::invokeMethod(one, "nextPic"));
+    QCOMPARE(list.openWindows.keys(), QStringList({second}));
+    QCOMPARE(list.openWindows.value(second), one);
+
+    // The other editor's close leaves the entry of the one now showing its picture.
+    QVERIFY(closeWindow(other));
+    QCOMPARE(list.openWindows.value(second), one);
+}
+
+void TestPreviewWindow::magnificationBox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("magnification");
+
+    QTest::newRow("2.5") << "2.5" << 2.5;
+    QTest::newRow("below 1") << "0.5" << 4.0;
+    QTest::newRow("text") << "x" << 4.0;
+    QTest::newRow("inf") << "inf" << 4.0;
+    QTest::newRow("nan") << "nan" << 4.0;
+    QTest::newRow("1") << "1" << 1.0;
+}
+
+void TestPreviewWindow::magnificationBox()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, magnification);
+    ListFixture list;
+    list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(4.0));
+    PreviewWindow *window = list.open(0);
+    QLineEdit *edit = magEditOf(window);
+    QCOMPARE(edit->text(), QStringLiteral("4.00"));
+    edit->clear();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    MeasureContext *context = contextOf(window);
+    QCOMPARE(context->magnification, magnification);
+    QCOMPARE(context->pixelsPerMeter, float(float(magnification) * screenDotsPerMeter()));
+}
+
+QTEST_MAIN(TestPreviewWindow)
+#include "tst_previewwindow.moc"
