@@ -566,26 +566,27 @@ void PreviewWindow::lineColorChange()
 {
     auto *action = qobject_cast<QAction *>(sender());
     EditStyle *style = styleOf(action);
-    if (!style)
-        return;
-    const QColor color = QColorDialog::getColor(style->pen.color(), this);
-    if (!color.isValid())
-        return;
-    style->pen.setColor(color);
-    action->setIcon(createColorIcon(color));
+    QColor color;
+    if (style && askForColor(action, style->pen.color(), &color))
+        style->pen.setColor(color);
 }
 
 void PreviewWindow::textColorChange()
 {
     auto *action = qobject_cast<QAction *>(sender());
     EditStyle *style = styleOf(action);
-    if (!style)
-        return;
-    const QColor color = QColorDialog::getColor(style->textColor, this);
-    if (!color.isValid())
-        return;
-    style->textColor = color;
-    action->setIcon(createColorIcon(color));
+    QColor color;
+    if (style && askForColor(action, style->textColor, &color))
+        style->textColor = color;
+}
+
+bool PreviewWindow::askForColor(QAction *action, const QColor &current, QColor *chosen)
+{
+    *chosen = QColorDialog::getColor(current, this);
+    if (!chosen->isValid())
+        return false;
+    action->setIcon(createColorIcon(*chosen));
+    return true;
 }
 
 void PreviewWindow::handleFontChange()

@@ -82,6 +82,8 @@ private:
     QMenu *createLineMenu(EditStyle *style);
     QMenu *createTextMenu(EditStyle *style);
     static QIcon createColorIcon(const QColor &color);
+    // The colour dialog, starting at current; a chosen colour also becomes the entry's icon.
+    bool askForColor(QAction *action, const QColor &current, QColor *chosen);
     static void showToolChoice(QToolButton *button, QAction *action);
     EditStyle *styleOf(QObject *action);
 

@@ -1,6 +1,5 @@
 #include "editortestsupport.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -42,33 +41,5 @@ bool writePicture(const QString &path, int dotsPerMeter, const QSize &size)
     image.setDotsPerMeterY(dotsPerMeter);
     return image.save(path);
 }
-
-ModalAnswerer::ModalAnswerer(std::function<void(QWidget *)> answer)
-    : answer(std::move(answer))
-{
-    connect(&timer, &QTimer::timeout, this, &ModalAnswerer::poll);
-    timer.start(10);
-}
-
-void ModalAnswerer::poll()
-{
-    QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal->isVisible())
-        answer(modal);
-}
-
-MessageBoxAnswerer::MessageBoxAnswerer(QMessageBox::StandardButton reply)
-    : ModalAnswerer([this, reply](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return;
-        texts.append(box->text());
-        buttons.append(box->standardButtons());
-        if (QAbstractButton *button = box->button(reply))
-            button->click();
-        else
-            box->reject();
-    })
-{ }
 
 } // namespace EditorTest

@@ -3,15 +3,9 @@
 
 #include <QEvent>
 #include <QImage>
-#include <QMessageBox>
-#include <QObject>
 #include <QPointF>
 #include <QSize>
 #include <QString>
-#include <QStringList>
-#include <QTimer>
-
-#include <functional>
 
 class QGraphicsScene;
 
@@ -28,29 +22,6 @@ QImage patternImage(const QSize &size);
 // Writes a picture with the given dots per metre in the format the name's suffix selects,
 // as the program writes its photos.
 bool writePicture(const QString &path, int dotsPerMeter, const QSize &size = QSize(64, 48));
-
-// Hands every modal dialog that comes up while it lives to answer, which must close it.
-class ModalAnswerer : public QObject
-{
-public:
-    explicit ModalAnswerer(std::function<void(QWidget *)> answer);
-
-private:
-    void poll();
-    std::function<void(QWidget *)> answer;
-    QTimer timer;
-};
-
-// Answers every modal message box with the chosen button (or rejects it when it has none), and
-// keeps the texts and buttons of the boxes.
-class MessageBoxAnswerer : public ModalAnswerer
-{
-public:
-    explicit MessageBoxAnswerer(QMessageBox::StandardButton reply = QMessageBox::Ok);
-
-    QStringList texts;
-    QList<QMessageBox::StandardButtons> buttons;
-};
 
 } // namespace EditorTest
 

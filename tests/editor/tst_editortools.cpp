@@ -1,4 +1,5 @@
 #include "editortestsupport.h"
+#include "testsupport.h"
 
 #include "camdeskresources.h"
 #include "diagramscene.h"
@@ -261,8 +262,9 @@ void TestEditorTools::menusThatChooseNoTool()
     EditorFixture f;
     f.button("noteButton")->click();
     {
-        ModalAnswerer cancel([](QWidget *dialog) { static_cast<QDialog *>(dialog)->reject(); });
+        DialogAnswer<QColorDialog> cancel([](QColorDialog *dialog) { dialog->reject(); });
         entry(f.menu("noteButton"), QStringLiteral("Text Color"))->trigger();
+        QVERIFY(cancel.answered);
     }
     QCOMPARE(f.mode(), int(DiagramScene::ModeText));
     // Setting and resetting a magnification leave the tool as it is.
@@ -388,14 +390,15 @@ void TestEditorTools::colourDialogs()
     const QColor before = iconColour(colourEntry);
     const QColor chosen(12, 200, 99);
     {
-        ModalAnswerer answer([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QColorDialog *>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->currentColor(), before);
+        QColor offered;
+        DialogAnswer<QColorDialog> answer([&](QColorDialog *dialog) {
+            offered = dialog->currentColor();
             dialog->setCurrentColor(chosen);
             accept ? dialog->accept() : dialog->reject();
         });
         colourEntry->trigger();
+        QVERIFY(answer.answered);
+        QCOMPARE(offered, before);
     }
     const QColor expected = accept ? chosen : before;
     QCOMPARE(iconColour(colourEntry), expected);
@@ -432,13 +435,12 @@ void TestEditorTools::fontDialog()
     QFont chosen = QApplication::font();
     chosen.setPointSize(31);
     {
-        ModalAnswerer answer([&](QWidget *modal) {
-            auto *dialog = qobject_cast<QFontDialog *>(modal);
-            QVERIFY(dialog);
+        DialogAnswer<QFontDialog> answer([&](QFontDialog *dialog) {
             dialog->setCurrentFont(chosen);
             accept ? dialog->accept() : dialog->reject();
         });
         fontEntry->trigger();
+        QVERIFY(answer.answered);
     }
     QCOMPARE(fontEntry->font().pointSize(), accept ? 31 : before.pointSize());
     f.scene()->setMode(DiagramScene::ModeText);

@@ -1,4 +1,5 @@
 #include "editortestsupport.h"
+#include "testsupport.h"
 
 #include "camdeskresources.h"
 #include "diagramscene.h"
@@ -21,9 +22,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace EditorTest;
 
@@ -57,18 +56,6 @@ int readBack(const char *format, int dotsPerMeter)
     if (!probe.save(&buffer, format))
         return -1;
     return QImage::fromData(buffer.data(), format).dotsPerMeterX();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The photo list's side of an editor: its entries and its map of open editors.
@@ -226,7 +213,8 @@ void TestPreviewWindow::unreadablePictureIsReported_data()
     QTest::addColumn<QByteArray>("content"); // null: no file at all
     QTest::newRow("missing") << QByteArray();
     QTest::newRow("not a picture") << QByteArray("just some text\n");
-    QTest::newRow("damaged JPEG") << QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01", 15);
+    // A JPEG cut off inside its header.
+    QTest::newRow("damaged JPEG") << QByteArray::fromHex("ffd8ffe000104a4649460001");
 }
 
 void TestPreviewWindow::unreadablePictureIsReported()
@@ -235,7 +223,7 @@ void TestPreviewWindow::unreadablePictureIsReported()
     ListFixture list;
     const QString path = list.dir.filePath(QStringLiteral("photo.jpg"));
     if (!content.isNull())
-        QVERIFY(writeAll(path, content));
+        QVERIFY(writeFile(path, content));
     list.entries.append(new PhotoListEntry(path));
     QPointer<PreviewWindow> window = list.open(0);
 
@@ -252,7 +240,7 @@ void TestPreviewWindow::unreadablePictureIsReported()
     MessageBoxAnswerer answerer;
     QVERIFY(closeWindow(window));
     QVERIFY(answerer.texts.isEmpty());
-    QCOMPARE(readAll(path), content.isNull() ? QByteArray() : content);
+    QCOMPARE(readFile(path), content.isNull() ? QByteArray() : content);
 }
 
 void TestPreviewWindow::unchangedCalibrationIsNotWritten_data()
@@ -279,7 +267,7 @@ void TestPreviewWindow::unchangedCalibrationIsNotWritten()
 
     ListFixture list;
     const QString path = list.addPhoto(name, dotsPerMeter);
-    const QByteArray before = readAll(path);
+    const QByteArray before = readFile(path);
     // Old enough that a rewrite would show in the time.
     const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
     {
@@ -292,7 +280,7 @@ void TestPreviewWindow::unchangedCalibrationIsNotWritten()
         magEditOf(window)->setText(typed);
     QVERIFY(closeWindow(window));
 
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(readFile(path), before);
     QCOMPARE(QFileInfo(path).lastModified(), old);
     QVERIFY(list.openWindows.isEmpty());
 }
@@ -301,14 +289,14 @@ void TestPreviewWindow::changedCalibrationKeepsTheJpegPixels()
 {
     ListFixture list;
     const QString path = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(0.5));
-    const QByteArray before = readAll(path);
+    const QByteArray before = readFile(path);
     const QImage pixelsBefore(path);
     QPointer<PreviewWindow> window = list.open(0);
     magEditOf(window)->setText(QStringLiteral("3"));
     const int written = int(contextOf(window)->pixelsPerMeter);
     QVERIFY(closeWindow(window));
 
-    const QByteArray after = readAll(path);
+    const QByteArray after = readFile(path);
     QVERIFY(after != before);
     // Only the density fields of the JFIF header, which follows the start of the image.
     QCOMPARE(after.size(), before.size());
@@ -333,11 +321,11 @@ void TestPreviewWindow::jpegWithoutJfifHeaderGetsOne()
     ListFixture list;
     const QString path = list.addPhoto(QStringLiteral("a.jpg"), 5000);
     // Drop the JFIF segment that follows the start of the image.
-    QByteArray bytes = readAll(path);
+    QByteArray bytes = readFile(path);
     QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
     const int segmentLength = (uchar(bytes.at(4)) << 8) | uchar(bytes.at(5));
     bytes.remove(2, 2 + segmentLength);
-    QVERIFY(writeAll(path, bytes));
+    QVERIFY(writeFile(path, bytes));
     const QImage pixelsBefore(path);
     QVERIFY(!pixelsBefore.isNull());
 
@@ -346,7 +334,7 @@ void TestPreviewWindow::jpegWithoutJfifHeaderGetsOne()
     const int written = int(contextOf(window)->pixelsPerMeter);
     QVERIFY(closeWindow(window));
 
-    const QByteArray after = readAll(path);
+    const QByteArray after = readFile(path);
     QCOMPARE(after.left(2), bytes.left(2));
     QCOMPARE(after.mid(6, 5), QByteArray("JFIF\0", 5));
     QCOMPARE(after.mid(2 + 18), bytes.mid(2));
@@ -390,27 +378,24 @@ void TestPreviewWindow::failedWriteKeepsTheOldFile()
 {
     ListFixture list;
     const QString path = list.addPhoto(QStringLiteral("a.png"), 2000, QSize(200, 200));
-    const QByteArray before = readAll(path);
+    const QByteArray before = readFile(path);
     QVERIFY(before.size() > 512);
     QPointer<PreviewWindow> window = list.open(0);
     magEditOf(window)->setText(QStringLiteral("4.5"));
 
     // A file-size limit makes the write itself fail once the temporary file is open.
-    struct rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 512;
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     MessageBoxAnswerer answerer;
-    const bool closed = closeWindow(window);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    bool closed = false;
+    {
+        FileSizeLimit limit(512);
+        QVERIFY(limit.isActive());
+        closed = closeWindow(window);
+    }
 
     QVERIFY(closed);
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY2(answerer.texts.at(0).contains(path), qPrintable(answerer.texts.at(0)));
-    QCOMPARE(readAll(path), before);
+    QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(list.dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("a.png")}));
 }
@@ -433,14 +418,14 @@ void TestPreviewWindow::writeBackComesBeforeThePrompt()
         QCOMPARE(answerer.buttons.at(0), QMessageBox::Discard | QMessageBox::Cancel);
     }
     QCOMPARE(list.openWindows.value(path), window.data());
-    const QByteArray written = readAll(path);
+    const QByteArray written = readFile(path);
     QCOMPARE(QImage(path).dotsPerMeterX(), QImage::fromData(written).dotsPerMeterX());
     QVERIFY(QImage(path).dotsPerMeterX() > capturedDotsPerMeter(5.9));
 
     MessageBoxAnswerer answerer(QMessageBox::Discard);
     QVERIFY(closeWindow(window));
     QCOMPARE(answerer.texts.size(), 1);
-    QCOMPARE(readAll(path), written);
+    QCOMPARE(readFile(path), written);
     QVERIFY(list.openWindows.isEmpty());
 }
 

@@ -21,44 +21,9 @@
 
 #include <memory>
 
-#include <csignal>
-#include <sys/resource.h>
-
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
 namespace {
-
-// Answers every modal message box at once, so list code that warns or asks never blocks
-// a test; each box's text is kept.
-class MessageBoxAnswerer : public QObject
-{
-public:
-    MessageBoxAnswerer()
-    {
-        connect(&timer, &QTimer::timeout, this, &MessageBoxAnswerer::answer);
-        timer.start(10);
-    }
-
-    QMessageBox::StandardButton reply = QMessageBox::Yes;
-    QStringList texts;
-    QList<QMessageBox *> boxes;
-
-private:
-    void answer()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts.append(box->text());
-        QAbstractButton *button = box->button(reply);
-        if (!button)
-            button = box->button(QMessageBox::Ok);
-        QVERIFY(button);
-        button->click();
-    }
-
-    QTimer timer;
-};
 
 QByteArray be32(quint32 value)
 {
@@ -213,7 +178,7 @@ void TestPhotoView::initTestCase()
 
 void TestPhotoView::init()
 {
-    answerer = std::make_unique<MessageBoxAnswerer>();
+    answerer = std::make_unique<MessageBoxAnswerer>(QMessageBox::Yes);
     QDir(dataFolder()).removeRecursively();
 }
 
@@ -557,15 +522,12 @@ void TestPhotoView::failedWriteKeepsOldList()
         view->addFile(photos.at(i % 5));
 
     // A file-size limit makes the write itself fail once the file is open.
-    struct rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = view->saveList();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    signal(SIGXFSZ, oldHandler);
+    bool saved_ok = true;
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.isActive());
+        saved_ok = view->saveList();
+    }
 
     QVERIFY(!saved_ok);
     QCOMPARE(answerer->texts.size(), 1);

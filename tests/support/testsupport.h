@@ -28,7 +28,9 @@
 //
 // Files (testfiles.h). writeFile(path, bytes) makes missing folders and fails
 // the running test when it cannot write; readFile(path) is empty for a missing
-// file; makeLink(target, link) makes a sysfs-style relative link.
+// file; makeLink(target, link) makes a sysfs-style relative link. While a
+// FileSizeLimit(bytes) (filesizelimit.h) lives, writes past that size fail as on
+// a full disk.
 //
 // Videos (videofiles.h). writeClip(file, frames, size) writes an MJPG AVI whose
 // frame i is grey 10 * i (greyValue(frame) reads it back); openVideo(file)
@@ -43,7 +45,9 @@
 // Dialogs (dialoganswer.h). While a DialogAnswer<Dialog> lives it waits for the
 // next modal Dialog to show and runs its answer on it, from the event loop that
 // the dialog's exec runs (so the test can type, check and close); answered tells
-// whether one came, and a dialog still open after the time-out is closed.
+// whether one came, and a dialog still open after the time-out is closed. While a
+// MessageBoxAnswerer(reply) (messageboxanswerer.h) lives it clicks reply (or OK)
+// in every message box that comes up and keeps the boxes' texts and buttons.
 //
 // Adding a test: camdesk_add_test(tst_<name> SOURCES tst_<name>.cpp LIBS ...)
 // in the folder's CMakeLists.txt (the test class is Test<Name>), and
@@ -52,6 +56,8 @@
 
 #include "devicetable.h"
 #include "dialoganswer.h"
+#include "filesizelimit.h"
+#include "messageboxanswerer.h"
 #include "messagelog.h"
 #include "recordingdevice.h"
 #include "standincamera.h"

@@ -653,14 +653,14 @@ void TestWindowCommands::closeClosesTheOtherWindows()
     QVERIFY(!other.isVisible());
 }
 
-void WindowCommandsTest::closeClosesTheEditors_data()
+void TestWindowCommands::closeClosesTheEditors_data()
 {
     QTest::addColumn<bool>("annotated");
     QTest::newRow("plain") << false;
     QTest::newRow("annotated, answered Cancel") << true;
 }
 
-void WindowCommandsTest::closeClosesTheEditors()
+void TestWindowCommands::closeClosesTheEditors()
 {
     QFETCH(bool, annotated);
     buildWindow({});
