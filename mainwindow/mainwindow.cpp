@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "camerafinder.h"
+#include "capturefile.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "globelsettings.h"
@@ -11,6 +12,7 @@
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "snapwatchapi.h"
+#include "thumbnailloader.h"
 #include "waitcursor.h"
 
 #include <phonon/phononnamespace.h>
@@ -21,6 +23,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -77,25 +81,6 @@ void releaseSnapshotLibrary()
         snapshotLibrary->unload();
         snapshotLibrary.reset();
         qDebug() << "Snapshot library unloaded.";
-    }
-}
-
-// The folder and the capture's base name: the current time to the
-// millisecond, or the next millisecond that names no file yet, so that two
-// captures within one millisecond never overwrite each other.
-QString captureBaseName(const QString &folder, const QStringList &suffixes)
-{
-    QDateTime stamp = QDateTime::currentDateTime();
-    for (;;) {
-        const QString base
-            = folder + QLatin1Char('/') + stamp.toString(QStringLiteral("yyMMddhhmmsszzz"));
-        const bool taken
-            = std::any_of(suffixes.cbegin(), suffixes.cend(), [&base](const QString &suffix) {
-                  return QFileInfo::exists(base + suffix);
-              });
-        if (!taken)
-            return base;
-        stamp = stamp.addMSecs(1);
     }
 }
 
@@ -152,11 +137,22 @@ MainWindow::MainWindow(QWidget *parent)
     ui->statusBar->setSizeGripEnabled(false);
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    previewLoader = new ThumbnailLoader(this);
+    connect(previewLoader, &ThumbnailLoader::pictureReady, this, &MainWindow::showPreview);
 
     const QSize size = GlobelSettings::instance()->videoSize;
     connectCamera(size.width(), size.height());
     if (!controller)
         cameraTimer->start(1500);
+
+    // Told once, when the window is up; the settings already use the defaults.
+    const QStringList warnings = std::exchange(GlobelSettings::instance()->loadWarnings, {});
+    if (!warnings.isEmpty()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings"),
+                                    warnings.join(QLatin1Char('\n')), QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, box, [box] { box->open(); });
+    }
 }
 
 MainWindow::~MainWindow()
@@ -520,11 +516,6 @@ void MainWindow::doCapturePhoto()
     if (!hasShownFrame())
         return;
 
-    const QString fileName
-        = captureBaseName(GlobelSettings::instance()->getPhotoDirectory(), {QStringLiteral(".jpg")})
-          + QStringLiteral(".jpg");
-    qDebug() << fileName;
-
     QImage image = ui->frameLabel->frame();
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
@@ -542,10 +533,16 @@ void MainWindow::doCapturePhoto()
     image.setDotsPerMeterY(int(dotsPerMeterY));
 
     // A photo that could not be written does not go into the list.
-    if (!image.save(fileName)) {
-        qWarning() << "Could not save the photo" << fileName;
+    const QString folder = GlobelSettings::instance()->getPhotoDirectory();
+    QString error;
+    const QString base = CaptureFile::saveJpeg(image, folder, {QStringLiteral(".jpg")}, &error);
+    if (base.isEmpty()) {
+        reportCaptureFailure(tr("The photo could not be saved in %1: %2")
+                                 .arg(QDir::toNativeSeparators(folder), error));
         return;
     }
+    const QString fileName = base + QStringLiteral(".jpg");
+    qDebug() << fileName;
 
     const WaitCursor wait;
     ui->PhotolistView->addFile(fileName);
@@ -557,19 +554,40 @@ void MainWindow::doCaptureVideo(bool on)
         return;
 
     if (on) {
-        const QString baseName = captureBaseName(GlobelSettings::instance()->getVideoDirectory(),
-                                                 {QStringLiteral(".jpg"), QStringLiteral(".avi")});
-        const QString still = baseName + QStringLiteral(".jpg");
-        ui->frameLabel->frame().save(still);
+        const QString folder = GlobelSettings::instance()->getVideoDirectory();
+        QString error;
+        const QString baseName
+            = CaptureFile::saveJpeg(ui->frameLabel->frame(), folder,
+                                    {QStringLiteral(".jpg"), QStringLiteral(".avi")}, &error);
+        if (baseName.isEmpty()) {
+            reportCaptureFailure(tr("The video could not be saved in %1: %2")
+                                     .arg(QDir::toNativeSeparators(folder), error));
+            ui->actionVideo->setChecked(false);
+            return;
+        }
         // A recording that could not be opened leaves no still behind and
         // does not show Video as running.
         if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"))) {
-            QFile::remove(still);
+            QFile::remove(baseName + QStringLiteral(".jpg"));
             ui->actionVideo->setChecked(false);
         }
     } else if (iconTimer->isActive()) {
         controller->processingThread->stopVideoRecording();
     }
+}
+
+void MainWindow::reportCaptureFailure(const QString &text)
+{
+    qWarning() << text;
+    // One box at a time, and one that does not stop the window: a timed
+    // series on a full disk would otherwise stack them up.
+    if (!captureFailureBox) {
+        captureFailureBox = new QMessageBox(QMessageBox::Warning, tr("Capture"), QString(),
+                                            QMessageBox::Ok, this);
+        captureFailureBox->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    captureFailureBox->setText(text);
+    captureFailureBox->open();
 }
 
 void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
@@ -744,15 +762,34 @@ void MainWindow::doMouseInItem(const QString &path)
     preview->setParent(ui->frameLabel);
     preview->setFixedSize(ui->frameLabel->size());
     preview->move(0, 0);
-    // The list reports every mouse move: read the file only when the item changes.
+    // The list reports every mouse move: read the file only when the item
+    // changes, and off the GUI thread, since a file may be slow to answer.
     if (path != previewPath) {
-        const QPixmap picture(path);
-        preview->setToolTip(QStringLiteral("%1*%2").arg(picture.width()).arg(picture.height()));
-        preview->setPixmap(picture);
+        preview->clear();
+        preview->setToolTip(QString());
         previewPath = path;
+        previewRequest = previewLoader->request(path, preview->size());
     }
     statusLabel->setText(preview->toolTip());
     preview->show();
+}
+
+void MainWindow::showPreview(quint64 request, const PictureReader::Picture &picture)
+{
+    if (request != previewRequest)
+        return;
+    previewRequest = 0;
+    QLabel *preview = ui->PreviewLabel;
+    const bool known = picture.status == PictureReader::Status::Ok
+                       || picture.status == PictureReader::Status::TooLarge;
+    const QSize size = known ? picture.fullSize : QSize(0, 0);
+    preview->setToolTip(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
+    if (picture.status == PictureReader::Status::TooLarge)
+        preview->setText(PictureReader::message(picture, previewPath));
+    else
+        preview->setPixmap(QPixmap::fromImage(picture.image));
+    if (preview->isVisible())
+        statusLabel->setText(preview->toolTip());
 }
 
 void MainWindow::doMouseOutItem()
@@ -762,6 +799,7 @@ void MainWindow::doMouseOutItem()
         return;
     preview->clear();
     previewPath.clear();
+    previewRequest = 0;
     preview->hide();
     preview->setParent(this);
     videoSizeChanged(frameWidth, frameHeight);

@@ -1,10 +1,13 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "picturereader.h"
 #include "processingflags.h"
 #include "taskdata.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -18,6 +21,7 @@ class QLabel;
 class QResizeEvent;
 class QTimer;
 class QTranslator;
+class ThumbnailLoader;
 class Ui_MainWindow;
 
 // The program's main window: the live view of the microscope, its menus and
@@ -81,6 +85,8 @@ private:
     void initWidgets();
     void connectSignals();
     bool hasShownFrame() const;
+    void showPreview(quint64 request, const PictureReader::Picture &picture);
+    void reportCaptureFailure(const QString &text);
 
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
@@ -102,6 +108,9 @@ private:
     QTranslator *translator = nullptr;
     bool recordingIconShown = false; // the blink's phase, kept across recordings
     QString previewPath; // the picture the hover preview shows
+    ThumbnailLoader *previewLoader = nullptr;
+    quint64 previewRequest = 0; // the read of previewPath, 0 when none is awaited
+    QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
 };
 
 #endif // MAINWINDOW_H

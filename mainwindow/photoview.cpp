@@ -53,18 +53,19 @@ PhotoView::PhotoView(QWidget *parent)
     setIconSize(QSize(144, 144));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    connect(&thumbnailLoader, &ThumbnailLoader::thumbnailReady, this, &PhotoView::setThumbnail);
+    connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
 }
 
 PhotoView::~PhotoView()
 {
-    thumbnailLoader.cancelAll();
     // The main window closes the editors before the lists go; any still open would point
     // into the entries and the map.
     const QList<PreviewWindow *> editors = openWindows.values();
     openWindows.clear();
     qDeleteAll(editors);
+    // The list first: an icon whose file does not answer must not cost it.
     saveList();
+    thumbnailLoader.cancelAll();
     qDeleteAll(entries);
     entries.clear();
 }
@@ -134,13 +135,13 @@ void PhotoView::appendItem(const QString &path)
     pendingIcons.insert(id, QPersistentModelIndex(item->index()));
 }
 
-void PhotoView::setThumbnail(quint64 id, const QImage &image)
+void PhotoView::setThumbnail(quint64 id, const PictureReader::Picture &picture)
 {
     const QPersistentModelIndex index = pendingIcons.take(id);
-    if (!index.isValid() || image.isNull())
+    if (!index.isValid() || picture.image.isNull())
         return;
     if (QStandardItem *item = itemModel->itemFromIndex(index))
-        item->setIcon(QIcon(QPixmap::fromImage(image)));
+        item->setIcon(QIcon(QPixmap::fromImage(picture.image)));
 }
 
 QString PhotoView::listFileName() const

@@ -59,7 +59,7 @@ private:
     void openPhoto(int row);
     void appendItem(const QString &path);
     void deleteSelected();
-    void setThumbnail(quint64 id, const QImage &image);
+    void setThumbnail(quint64 id, const PictureReader::Picture &picture);
 
     ThumbnailLoader thumbnailLoader;
     QHash<quint64, QPersistentModelIndex> pendingIcons;

@@ -1,19 +1,35 @@
 #include "thumbnailloader.h"
 
-#include <QImageReader>
 #include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRunnable>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <vector>
 
-namespace {
+// Where the jobs deliver their pictures. The loader lets go of it when it
+// goes or abandons its jobs, and a job delivers only under its lock, so no
+// picture reaches a loader that has gone.
+struct ThumbnailLoader::Outbox
+{
+    explicit Outbox(ThumbnailLoader *receiver)
+        : receiver(receiver)
+    { }
 
-class ThumbnailJob : public QRunnable
+    QMutex mutex;
+    ThumbnailLoader *receiver;
+};
+
+class ThumbnailLoader::Job : public QRunnable
 {
 public:
-    ThumbnailJob(ThumbnailLoader *loader, quint64 id, const QString &fileName, const QSize &bound)
-        : loader(loader)
+    Job(std::shared_ptr<Outbox> outbox, const Reader &reader, quint64 id, const QString &fileName,
+        const QSize &bound)
+        : outbox(std::move(outbox))
+        , reader(reader)
         , id(id)
         , fileName(fileName)
         , bound(bound)
@@ -21,55 +37,78 @@ public:
 
     void run() override
     {
-        const QImage image = ThumbnailLoader::decode(fileName, bound);
-        ThumbnailLoader *target = loader;
+        const PictureReader::Picture picture = reader(fileName, bound);
+        QMutexLocker locker(&outbox->mutex);
+        ThumbnailLoader *target = outbox->receiver;
+        if (!target)
+            return;
         const quint64 jobId = id;
-        // The loader waits for its jobs before it goes, so it outlives this call.
+        // Queued: a loader that goes before the call runs takes it with it.
         QMetaObject::invokeMethod(
-            target, [target, jobId, image] { emit target->thumbnailReady(jobId, image); },
+            target, [target, jobId, picture] { emit target->pictureReady(jobId, picture); },
             Qt::QueuedConnection);
     }
 
 private:
-    ThumbnailLoader *loader;
+    std::shared_ptr<Outbox> outbox;
+    Reader reader;
     quint64 id;
     QString fileName;
     QSize bound;
 };
 
+namespace {
+
+std::unique_ptr<QThreadPool> newPool()
+{
+    auto pool = std::make_unique<QThreadPool>();
+    // Leave a core for the GUI thread.
+    pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    return pool;
+}
+
+// Deleting a pool waits for its threads, which a stuck read would make wait
+// for ever: a pool with a stuck read is kept until the process ends.
+void keepStuckPool(std::unique_ptr<QThreadPool> pool)
+{
+    static auto *stuckPools = new std::vector<std::unique_ptr<QThreadPool>>;
+    stuckPools->push_back(std::move(pool));
+}
+
 } // namespace
 
-ThumbnailLoader::ThumbnailLoader(QObject *parent)
+ThumbnailLoader::ThumbnailLoader(QObject *parent, Reader reader)
     : QObject(parent)
-{
-    // Leave a core for the GUI thread.
-    pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
-}
+    , reader(std::move(reader))
+    , outbox(std::make_shared<Outbox>(this))
+    , pool(newPool())
+{ }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
     cancelAll();
+    QMutexLocker locker(&outbox->mutex);
+    outbox->receiver = nullptr;
 }
 
 quint64 ThumbnailLoader::request(const QString &fileName, const QSize &bound)
 {
     const quint64 id = ++lastId;
-    pool.start(new ThumbnailJob(this, id, fileName, bound));
+    pool->start(new Job(outbox, reader, id, fileName, bound));
     return id;
 }
 
-void ThumbnailLoader::cancelAll()
+bool ThumbnailLoader::cancelAll(int waitMs)
 {
-    pool.clear();
-    pool.waitForDone();
-}
-
-QImage ThumbnailLoader::decode(const QString &fileName, const QSize &bound)
-{
-    QImageReader reader(fileName);
-    const QSize fullSize = reader.size();
-    if (fullSize.isValid()
-        && (fullSize.width() > bound.width() || fullSize.height() > bound.height()))
-        reader.setScaledSize(fullSize.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-    return reader.read();
+    pool->clear();
+    if (pool->waitForDone(waitMs))
+        return true;
+    {
+        QMutexLocker locker(&outbox->mutex);
+        outbox->receiver = nullptr;
+    }
+    outbox = std::make_shared<Outbox>(this);
+    keepStuckPool(std::move(pool));
+    pool = newPool();
+    return false;
 }

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,12 +27,39 @@ void releaseInstance()
     owner().reset();
 }
 
+const QSize defaultVideoSize(640, 480);
+// No camera delivers frames larger than this on a side; a larger frame would
+// take more memory than the program can spare.
+constexpr int maximumVideoSide = 8192;
+
 QString defaultFolder(const QString &name)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                            + QLatin1Char('/') + name;
     QDir().mkpath(folder);
     return folder;
+}
+
+// A folder that is missing is made before a capture; one that cannot name a
+// folder at all would put the captures anywhere.
+bool usableFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    const QFileInfo info(folder);
+    return !info.exists() || info.isDir();
+}
+
+float usableMagnification(float magnification)
+{
+    return std::isfinite(magnification) && magnification >= 0.0f ? magnification : 0.0f;
+}
+
+QSize usableVideoSize(const QSize &size)
+{
+    const bool usable = size.width() >= 1 && size.height() >= 1 && size.width() <= maximumVideoSide
+                        && size.height() <= maximumVideoSide;
+    return usable ? size : defaultVideoSize;
 }
 
 } // namespace
@@ -56,18 +85,30 @@ GlobelSettings *GlobelSettings::instance()
 void GlobelSettings::loadSettings()
 {
     QSettings store{QString::fromLatin1(organisationName), QString::fromLatin1(storeName)};
+    loadWarnings.clear();
 
     const QString defaultVideo = defaultFolder(QStringLiteral("Halvenor_Video"));
     videoDirectory = store.value(QStringLiteral("Directorys/Video"), defaultVideo).toString();
+    if (!usableFolder(videoDirectory)) {
+        loadWarnings.append(tr("The stored video folder \"%1\" cannot be used; videos go to %2.")
+                                .arg(videoDirectory, QDir::toNativeSeparators(defaultVideo)));
+        videoDirectory = defaultVideo;
+    }
 
     const QString defaultPhoto = defaultFolder(QStringLiteral("Halvenor_Photo"));
     photoDirectory = store.value(QStringLiteral("Directorys/Photo"), defaultPhoto).toString();
+    if (!usableFolder(photoDirectory)) {
+        loadWarnings.append(tr("The stored photo folder \"%1\" cannot be used; photos go to %2.")
+                                .arg(photoDirectory, QDir::toNativeSeparators(defaultPhoto)));
+        photoDirectory = defaultPhoto;
+    }
 
-    systemMagnification
-        = store.value(QStringLiteral("SystemMagnification"), QStringLiteral("0.0")).toFloat();
+    systemMagnification = usableMagnification(
+        store.value(QStringLiteral("SystemMagnification"), QStringLiteral("0.0")).toFloat());
     showCrossing = store.value(QStringLiteral("ShowCrossing"), true).toBool();
     language = store.value(QStringLiteral("Language"), QStringLiteral("en_US")).toString();
-    videoSize = store.value(QStringLiteral("VideoSize"), QSize(640, 480)).toSize();
+    videoSize
+        = usableVideoSize(store.value(QStringLiteral("VideoSize"), defaultVideoSize).toSize());
     showDateTimeString = store.value(QStringLiteral("ShowDateTimeString"), false).toBool();
 }
 
@@ -76,10 +117,11 @@ void GlobelSettings::saveSettings()
     QSettings store{QString::fromLatin1(organisationName), QString::fromLatin1(storeName)};
     store.setValue(QStringLiteral("Directorys/Video"), videoDirectory);
     store.setValue(QStringLiteral("Directorys/Photo"), photoDirectory);
-    store.setValue(QStringLiteral("SystemMagnification"), systemMagnification);
+    // A value the program cannot use never reaches the store.
+    store.setValue(QStringLiteral("SystemMagnification"), usableMagnification(systemMagnification));
     store.setValue(QStringLiteral("ShowCrossing"), showCrossing);
     store.setValue(QStringLiteral("Language"), language);
-    store.setValue(QStringLiteral("VideoSize"), videoSize);
+    store.setValue(QStringLiteral("VideoSize"), usableVideoSize(videoSize));
     store.setValue(QStringLiteral("ShowDateTimeString"), showDateTimeString);
 }
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // The program's one settings object: loaded from the user's settings store on first use,
 // written back when the main window closes.
@@ -39,6 +40,9 @@ public:
     QString language;
     QSize videoSize;
     bool showDateTimeString = false;
+
+    // Why a stored value was not used, for the user; filled by each load.
+    QStringList loadWarnings;
 
 signals:
     void MagnificationChanged(float magnification);

@@ -3,7 +3,7 @@
 // the same run), the time until every icon has arrived, and the heap the list holds then.
 
 #include "photoview.h"
-#include "thumbnailloader.h"
+#include "picturereader.h"
 
 #include <QApplication>
 #include <QDataStream>
@@ -151,7 +151,7 @@ void BM_DecodeOnePhoto(benchmark::State &state)
 {
     const bool iconSize = state.range(0) != 0;
     for (auto _ : state) {
-        const QImage image = iconSize ? ThumbnailLoader::decode(masterPhoto, QSize(144, 144))
+        const QImage image = iconSize ? PictureReader::read(masterPhoto, QSize(144, 144)).image
                                       : QImage(masterPhoto);
         benchmark::DoNotOptimize(image.constBits());
     }

@@ -1,5 +1,6 @@
 #include "photolistentry.h"
 #include "photoview.h"
+#include "picturereader.h"
 #include "previewwindow.h"
 #include "testsupport.h"
 #include "thumbnailloader.h"
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -113,6 +115,7 @@ private slots:
     void thumbnailDecodesAtIconSize();
     void iconsFollowTheirRowsAfterRemoval();
     void destroyedWhileIconsPending();
+    void readThatNeverEndsIsAbandoned();
 
     void hoverSignals();
     void doubleClickOpensOneEditorPerPhoto_data();
@@ -615,11 +618,11 @@ void TestPhotoView::manyLargePhotosListAtOnce()
 
 void TestPhotoView::thumbnailDecodesAtIconSize()
 {
-    const QImage image = ThumbnailLoader::decode(largePhoto, QSize(144, 144));
+    const QImage image = PictureReader::read(largePhoto, QSize(144, 144)).image;
     QCOMPARE(image.size(), QSize(144, 108));
     // A small picture keeps its size.
-    QCOMPARE(ThumbnailLoader::decode(photos.at(0), QSize(400, 400)).size(), QSize(320, 240));
-    QVERIFY(ThumbnailLoader::decode(photo("nothing.jpg"), QSize(144, 144)).isNull());
+    QCOMPARE(PictureReader::read(photos.at(0), QSize(400, 400)).image.size(), QSize(320, 240));
+    QVERIFY(PictureReader::read(photo("nothing.jpg"), QSize(144, 144)).image.isNull());
 }
 
 void TestPhotoView::iconsFollowTheirRowsAfterRemoval()
@@ -673,6 +676,47 @@ void TestPhotoView::destroyedWhileIconsPending()
     QTest::qWait(200);
     QCOMPARE(readFile(photoListFile()).size(), 4 + 100 * record(largeColoured.at(0)).size());
     QVERIFY(answerer->texts.isEmpty());
+}
+
+void TestPhotoView::readThatNeverEndsIsAbandoned()
+{
+    // Stands for a file on a share that stopped answering: its read returns
+    // only when the test lets it.
+    QSemaphore entered;
+    QSemaphore answer;
+    QAtomicInt stuckReads;
+    const QString stalled = photo(QStringLiteral("on a stalled share.jpg"));
+    {
+        ThumbnailLoader loader(nullptr, [&](const QString &fileName, const QSize &bound) {
+            if (fileName != stalled)
+                return PictureReader::read(fileName, bound);
+            entered.release();
+            answer.acquire();
+            stuckReads.ref();
+            return PictureReader::read(photos.at(0), bound);
+        });
+        QSignalSpy ready(&loader, &ThumbnailLoader::pictureReady);
+        loader.request(stalled, QSize(144, 144));
+        QVERIFY(entered.tryAcquire(1, 10000));
+        QVERIFY(!loader.cancelAll(100));
+
+        // The loader goes on reading other pictures.
+        const quint64 next = loader.request(photos.at(1), QSize(144, 144));
+        QVERIFY(ready.wait(10000));
+        QCOMPARE(ready.at(0).at(0).value<quint64>(), next);
+
+        // The abandoned read, once it ends, reaches nobody.
+        answer.release();
+        QTRY_COMPARE_WITH_TIMEOUT(stuckReads.loadRelaxed(), 1, 10000);
+        QTest::qWait(100);
+        QCOMPARE(ready.count(), 1);
+
+        // Stuck again while the loader goes: it does not wait for ever.
+        loader.request(stalled, QSize(144, 144));
+        QVERIFY(entered.tryAcquire(1, 10000));
+    }
+    answer.release();
+    QTRY_COMPARE_WITH_TIMEOUT(stuckReads.loadRelaxed(), 2, 10000);
 }
 
 void TestPhotoView::hoverSignals()

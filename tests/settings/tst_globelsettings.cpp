@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class TestGlobelSettings : public QObject
 {
     Q_OBJECT
@@ -17,6 +19,10 @@ private slots:
     void firstRunDefaults();
     void roundTripOfAllKeys();
     void storedFolderStillCreatesDefaults();
+    void unusableStoredFolder_data();
+    void unusableStoredFolder();
+    void absurdStoredValues_data();
+    void absurdStoredValues();
     void emptyFolderSetterKeepsFolder_data();
     void emptyFolderSetterKeepsFolder();
     void magnificationText_data();
@@ -125,6 +131,107 @@ void TestGlobelSettings::storedFolderStillCreatesDefaults()
     GlobelSettings::instance()->loadSettings();
     QVERIFY(GlobelSettings::instance()->photoDirectory != defaultPhoto);
     QVERIFY(QFileInfo(defaultPhoto).isDir());
+}
+
+void TestGlobelSettings::unusableStoredFolder_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("relative") << "Pictures/microscope" << false;
+    QTest::newRow("a file") << home.filePath(QStringLiteral("a file")) << false;
+    QTest::newRow("missing, made before a capture")
+        << home.filePath(QStringLiteral("not yet/made")) << true;
+    QTest::newRow("a folder") << home.path() << true;
+}
+
+void TestGlobelSettings::unusableStoredFolder()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, usable);
+    QFile file(home.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+        store.setValue(QStringLiteral("Directorys/Photo"), stored);
+        store.setValue(QStringLiteral("Directorys/Video"), stored);
+    }
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->loadSettings();
+    if (usable) {
+        QCOMPARE(settings->photoDirectory, stored);
+        QCOMPARE(settings->videoDirectory, stored);
+        QVERIFY(settings->loadWarnings.isEmpty());
+        return;
+    }
+    const QString photo = documentsFolder() + QStringLiteral("/Halvenor_Photo");
+    const QString video = documentsFolder() + QStringLiteral("/Halvenor_Video");
+    QCOMPARE(settings->photoDirectory, photo);
+    QCOMPARE(settings->videoDirectory, video);
+    QCOMPARE(settings->loadWarnings,
+             QStringList({QStringLiteral("The stored video folder \"%1\" cannot be used; videos go "
+                                         "to %2.")
+                              .arg(stored, video),
+                          QStringLiteral("The stored photo folder \"%1\" cannot be used; photos go "
+                                         "to %2.")
+                              .arg(stored, photo)}));
+    // A later load that finds nothing wrong has nothing to tell.
+    settings->saveSettings();
+    settings->loadSettings();
+    QVERIFY(settings->loadWarnings.isEmpty());
+}
+
+void TestGlobelSettings::absurdStoredValues_data()
+{
+    QTest::addColumn<QString>("magnificationText");
+    QTest::addColumn<float>("magnification");
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<QSize>("size");
+
+    const QSize vga(640, 480);
+    QTest::newRow("usable as text") << "2.5" << 2.5f << "@Size(1280 1024)" << QSize(1280, 1024);
+    QTest::newRow("inf, 0x0") << "inf" << 0.0f << "@Size(0 0)" << vga;
+    QTest::newRow("nan, negative") << "nan" << 0.0f << "@Size(-640 480)" << vga;
+    QTest::newRow("below 0, huge") << "-2.5" << 0.0f << "@Size(100000 100000)" << vga;
+    QTest::newRow("-inf, one huge side") << "-inf" << 0.0f << "@Size(640 70000)" << vga;
+    QTest::newRow("overflow, text") << "1e39" << 0.0f << "big" << vga;
+}
+
+void TestGlobelSettings::absurdStoredValues()
+{
+    QFETCH(QString, magnificationText);
+    QFETCH(float, magnification);
+    QFETCH(QString, sizeText);
+    QFETCH(QSize, size);
+    const QString fileName
+        = QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings")).fileName();
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("[General]\nSystemMagnification=%1\nVideoSize=%2\n")
+                   .arg(magnificationText, sizeText)
+                   .toUtf8());
+    file.close();
+
+    GlobelSettings *settings = GlobelSettings::instance();
+    settings->loadSettings();
+    QCOMPARE(settings->systemMagnification, magnification);
+    QCOMPARE(settings->videoSize, size);
+
+    // What is saved is what is used, never the absurd value.
+    settings->saveSettings();
+    QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+    QCOMPARE(store.value(QStringLiteral("SystemMagnification")).toFloat(), magnification);
+    QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), size);
+
+    // Nor one set while running.
+    settings->systemMagnification = std::numeric_limits<float>::quiet_NaN();
+    settings->videoSize = QSize(0, 0);
+    settings->saveSettings();
+    store.sync();
+    QCOMPARE(store.value(QStringLiteral("SystemMagnification")).toFloat(), 0.0f);
+    QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(640, 480));
 }
 
 void TestGlobelSettings::emptyFolderSetterKeepsFolder_data()

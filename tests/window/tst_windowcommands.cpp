@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -33,9 +34,37 @@
 #include <limits>
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace WindowTest;
 
 namespace {
+
+// Writes past the given size fail, as on a full disk, while it lives.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        struct rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        previousHandler = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    struct rlimit saved;
+    void (*previousHandler)(int);
+};
 
 // The resolution a JPEG written with these dots per metre reads back with.
 QPoint jpegRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
@@ -69,7 +98,11 @@ private slots:
     void capturesNeverOverwrite();
     void commandsNeedAPicture();
     void videoRecording();
-    void videoThatCannotBeWritten();
+    void captureFolderGoneOrBlocked_data();
+    void captureFolderGoneOrBlocked();
+    void unusableFolderSettingIsReported();
+    void failedSaveLeavesNothing_data();
+    void failedSaveLeavesNothing();
     void listsComeBack();
     void previewSize_data();
     void previewSize();
@@ -81,6 +114,8 @@ private slots:
     void crossing();
     void fullScreenRoundTrip();
     void hoverPreview();
+    void hoverPreviewAtTheSizeShown_data();
+    void hoverPreviewAtTheSizeShown();
     void aboutBox();
     void folderChoosers();
     void closeSavesSettingsAndEndsTheRecording_data();
@@ -218,32 +253,42 @@ void TestWindowCommands::commandsNeedAPicture()
 void TestWindowCommands::capturesNeverOverwrite_data()
 {
     QTest::addColumn<bool>("video");
-    QTest::newRow("photo") << false;
-    QTest::newRow("video") << true;
+    QTest::addColumn<bool>("links");
+    QTest::newRow("photo over files") << false << false;
+    QTest::newRow("video over files") << true << false;
+    // Links that lead out of the folder to nothing yet.
+    QTest::newRow("photo through links") << false << true;
+    QTest::newRow("video through links") << true << true;
 }
 
 void TestWindowCommands::capturesNeverOverwrite()
 {
     QFETCH(bool, video);
+    QFETCH(bool, links);
     buildWindow();
     waitForFrames();
     const QString folder = video ? GlobelSettings::instance()->videoDirectory
                                  : GlobelSettings::instance()->photoDirectory;
+    const QString outside = scratch->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
 
-    // Files already named for every millisecond of the next seconds, as a
+    // Names already taken for every millisecond of the next seconds, as a
     // burst of captures would leave them: the capture must take a free name.
     const QDateTime now = QDateTime::currentDateTime();
     QStringList taken;
     for (int ms = 0; ms < 3000; ++ms) {
-        const QString base = folder + QLatin1Char('/')
-                             + now.addMSecs(ms).toString(QStringLiteral("yyMMddhhmmsszzz"));
         // A video needs both its still and its AVI name free.
-        const QString name
-            = base + (video && ms % 2 ? QStringLiteral(".avi") : QStringLiteral(".jpg"));
-        QFile file(name);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("earlier capture");
-        taken.append(name);
+        const QString name = now.addMSecs(ms).toString(QStringLiteral("yyMMddhhmmsszzz"))
+                             + (video && ms % 2 ? QStringLiteral(".avi") : QStringLiteral(".jpg"));
+        const QString path = folder + QLatin1Char('/') + name;
+        if (links) {
+            QVERIFY(QFile::link(outside + QLatin1Char('/') + name, path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("earlier capture");
+        }
+        taken.append(path);
     }
 
     if (video) {
@@ -257,16 +302,23 @@ void TestWindowCommands::capturesNeverOverwrite()
         QCOMPARE(list("PhotolistView")->entries.size(), 1);
     }
 
-    for (const QString &name : qAsConst(taken)) {
-        QFile file(name);
+    for (const QString &path : qAsConst(taken)) {
+        if (links) {
+            QVERIFY(QFileInfo(path).isSymLink());
+            continue;
+        }
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("earlier capture"));
     }
+    QCOMPARE(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList());
     const PhotoView *listed = list(video ? "VideolistView" : "PhotolistView");
     const QString captured = listed->entries.first()->filePath();
     QVERIFY(!taken.contains(captured));
+    QVERIFY(!QFileInfo(captured).isSymLink());
     QVERIFY(QFileInfo(captured).size() > 0);
-    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), taken.size() + (video ? 2 : 1));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::System).size(),
+             taken.size() + (video ? 2 : 1));
 }
 
 void TestWindowCommands::videoRecording()
@@ -304,18 +356,131 @@ void TestWindowCommands::videoRecording()
     QCOMPARE(QDir(GlobelSettings::instance()->videoDirectory).entryList(QDir::Files).size(), 2);
 }
 
-void TestWindowCommands::videoThatCannotBeWritten()
+void TestWindowCommands::captureFolderGoneOrBlocked_data()
 {
-    const QString missing = scratch->filePath(QStringLiteral("gone/videos"));
-    GlobelSettings::instance()->videoDirectory = missing;
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<bool>("canBeMade");
+    QTest::newRow("photo folder deleted") << false << true;
+    QTest::newRow("video folder deleted") << true << true;
+    QTest::newRow("photo folder cannot be made") << false << false;
+    QTest::newRow("video folder cannot be made") << true << false;
+}
+
+void TestWindowCommands::captureFolderGoneOrBlocked()
+{
+    QFETCH(bool, video);
+    QFETCH(bool, canBeMade);
+    // Root may write anywhere, so a file stands in the way of the folder.
+    const QString blocker = scratch->filePath(QStringLiteral("blocked"));
+    const QString folder
+        = canBeMade ? scratch->filePath(QStringLiteral("gone/captures")) : blocker + "/captures";
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    (video ? GlobelSettings::instance()->videoDirectory
+           : GlobelSettings::instance()->photoDirectory)
+        = folder;
     buildWindow();
     waitForFrames();
-    QAction *video = action(window.get(), "actionVideo");
-    video->setChecked(true);
-    QVERIFY(!video->isChecked());
-    QTest::qWait(700);
-    QVERIFY(!QDir(missing).exists());
-    QCOMPARE(list("VideolistView")->entries.size(), 0);
+    ModalCloser closer;
+
+    QAction *command = action(window.get(), video ? "actionVideo" : "actionPhoto");
+    if (video) {
+        command->setChecked(true);
+        if (canBeMade) {
+            QVERIFY(waitForNewFrames(window.get(), 3, 30000));
+            command->setChecked(false);
+        }
+    } else {
+        command->trigger();
+    }
+    PhotoView *listed = list(video ? "VideolistView" : "PhotolistView");
+    if (canBeMade) {
+        QTRY_COMPARE_WITH_TIMEOUT(listed->entries.size(), 1, 5000);
+        QVERIFY(listed->entries.first()->filePath().startsWith(folder + QLatin1Char('/')));
+        QVERIFY(QFileInfo(listed->entries.first()->filePath()).size() > 0);
+        QVERIFY(closer.texts.isEmpty());
+    } else {
+        QVERIFY(!command->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
+        QCOMPARE(closer.titles.first(), QStringLiteral("Capture"));
+        QVERIFY2(closer.texts.first().startsWith(
+                     QStringLiteral("The %1 could not be saved in %2: ")
+                         .arg(video ? QStringLiteral("video") : QStringLiteral("photo"), folder)),
+                 qPrintable(closer.texts.first()));
+        QCOMPARE(listed->entries.size(), 0);
+        QVERIFY(QFileInfo(blocker).isFile());
+    }
+}
+
+void TestWindowCommands::unusableFolderSettingIsReported()
+{
+    {
+        QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+        store.setValue(QStringLiteral("Directorys/Photo"), QString());
+    }
+    GlobelSettings::instance()->loadSettings();
+    QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings")).clear();
+    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                             + QStringLiteral("/Halvenor_Photo");
+    QCOMPARE(GlobelSettings::instance()->photoDirectory, fallback);
+
+    ModalCloser closer;
+    buildWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
+    QCOMPARE(closer.titles.first(), QStringLiteral("Settings"));
+    QCOMPARE(closer.texts.first(),
+             QStringLiteral("The stored photo folder \"\" cannot be used; photos go to %1.")
+                 .arg(fallback));
+    // Photos go to the default folder, not to the root of the file system.
+    waitForFrames();
+    action(window.get(), "actionPhoto")->trigger();
+    QCOMPARE(list("PhotolistView")->entries.size(), 1);
+    QVERIFY(list("PhotolistView")->entries.first()->filePath().startsWith(fallback + '/'));
+    QFile::remove(list("PhotolistView")->entries.first()->filePath());
+
+    // Told once only.
+    window.reset();
+    buildWindow({});
+    QTest::qWait(200);
+    QCOMPARE(closer.texts.size(), 1);
+}
+
+void TestWindowCommands::failedSaveLeavesNothing_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::newRow("photo") << false;
+    QTest::newRow("video still") << true;
+}
+
+void TestWindowCommands::failedSaveLeavesNothing()
+{
+    QFETCH(bool, video);
+    buildWindow();
+    waitForFrames();
+    ModalCloser closer;
+    const QString folder = video ? GlobelSettings::instance()->videoDirectory
+                                 : GlobelSettings::instance()->photoDirectory;
+    {
+        // As on a full disk: writing stops after a kilobyte.
+        FileSizeLimit full(1024);
+        if (video)
+            action(window.get(), "actionVideo")->setChecked(true);
+        else
+            action(window.get(), "actionPhoto")->trigger();
+    }
+    QVERIFY(!action(window.get(), "actionVideo")->isChecked());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+    QCOMPARE(list(video ? "VideolistView" : "PhotolistView")->entries.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
+    QVERIFY2(closer.texts.first().startsWith(
+                 QStringLiteral("The %1 could not be saved in %2: ")
+                     .arg(video ? QStringLiteral("video") : QStringLiteral("photo"), folder)),
+             qPrintable(closer.texts.first()));
+
+    // With room again the next capture works.
+    action(window.get(), "actionPhoto")->trigger();
+    QCOMPARE(list("PhotolistView")->entries.size(), 1);
 }
 
 void TestWindowCommands::listsComeBack()
@@ -549,14 +714,17 @@ void TestWindowCommands::hoverPreview()
     QVERIFY(preview->isVisible());
     QCOMPARE(preview->parentWidget(), view);
     QCOMPARE(preview->geometry(), QRect(QPoint(0, 0), view->size()));
-    QCOMPARE(preview->toolTip(), QStringLiteral("200*150"));
+    // The picture is read off the GUI thread and shows when it is ready.
+    QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), QStringLiteral("200*150"), 10000);
     QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("200*150"));
+    QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
 
     // The same item again does not read the file again.
     QImage other(50, 40, QImage::Format_RGB32);
     other.fill(Qt::red);
     QVERIFY(other.save(picture));
     emit photos->mouseInItem(picture);
+    QTest::qWait(100);
     QCOMPARE(preview->toolTip(), QStringLiteral("200*150"));
 
     emit photos->mouseOutItem();
@@ -567,7 +735,60 @@ void TestWindowCommands::hoverPreview()
 
     // Once left, the item is read afresh.
     emit photos->mouseInItem(picture);
-    QCOMPARE(preview->toolTip(), QStringLiteral("50*40"));
+    QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), QStringLiteral("50*40"), 10000);
+}
+
+void TestWindowCommands::hoverPreviewAtTheSizeShown_data()
+{
+    QTest::addColumn<QSize>("claimed");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("larger than the view") << QSize(2592, 1944) << false;
+    // A file of a few kilobytes whose header claims 900 million pixels.
+    QTest::newRow("claims 30000x30000") << QSize(30000, 30000) << true;
+}
+
+void TestWindowCommands::hoverPreviewAtTheSizeShown()
+{
+    QFETCH(QSize, claimed);
+    QFETCH(bool, refused);
+    buildWindow({});
+    auto *view = child<FrameLabel>(window.get(), "frameLabel");
+    auto *preview = child<QLabel>(window.get(), "PreviewLabel");
+    const QString picture = scratch->filePath(QStringLiteral("large.jpg"));
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    (refused ? small : small.scaled(claimed)).save(&buffer, "JPG");
+    if (refused) {
+        // The baseline frame header: marker, length, precision, height, width.
+        const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(frame > 0);
+        bytes[frame + 5] = char(claimed.height() >> 8);
+        bytes[frame + 6] = char(claimed.height() & 0xFF);
+        bytes[frame + 7] = char(claimed.width() >> 8);
+        bytes[frame + 8] = char(claimed.width() & 0xFF);
+        bytes += QByteArray(4096, '\0');
+    }
+    QFile file(picture);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    emit list("PhotolistView")->mouseInItem(picture);
+    const QString size = QStringLiteral("%1*%2").arg(claimed.width()).arg(claimed.height());
+    QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), size, 10000);
+    QCOMPARE(statusLabel(window.get())->text(), size);
+    const QSize shown = preview->pixmap(Qt::ReturnByValue).size();
+    if (refused) {
+        QVERIFY(shown.isEmpty());
+        QCOMPARE(preview->text(),
+                 QStringLiteral("large.jpg is too large to show: 30000*30000 pixels."));
+    } else {
+        QVERIFY(preview->text().isEmpty());
+        QCOMPARE(shown, claimed.scaled(view->size(), Qt::KeepAspectRatio));
+    }
 }
 
 void TestWindowCommands::aboutBox()

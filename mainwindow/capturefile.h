@@ -1,0 +1,33 @@
+#ifndef CAPTUREFILE_H
+#define CAPTUREFILE_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class QImage;
+
+// The files of a capture: named after the moment of capture, never written
+// through a link or over anything already there, and either complete or not
+// there at all.
+class CaptureFile
+{
+    Q_DECLARE_TR_FUNCTIONS(CaptureFile)
+
+public:
+    // folder + "/" + the current time to the millisecond ("yyMMddhhmmsszzz"),
+    // or the next millisecond for which the base with each suffix names
+    // nothing, not even a link that leads nowhere.
+    static QString freeBaseName(const QString &folder, const QStringList &suffixes);
+
+    // Saves the picture as a JPEG named by a free base name of the folder and
+    // ".jpg", the other suffixes being free as well, and returns that base.
+    // The picture is written to a temporary file beside it and moved into
+    // place only when complete, never over a file that appeared meanwhile.
+    // A folder that is missing is made first. On failure nothing is left
+    // behind and the result is empty, with the reason in *error.
+    static QString saveJpeg(const QImage &image, const QString &folder, const QStringList &suffixes,
+                            QString *error);
+};
+
+#endif // CAPTUREFILE_H

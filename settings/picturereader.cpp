@@ -1,0 +1,85 @@
+#include "picturereader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool isRegularFile(const struct stat &info)
+{
+    return S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+PictureReader::Picture PictureReader::read(const QString &fileName, const QSize &bound)
+{
+    Picture picture;
+    const QByteArray encodedName = QFile::encodeName(fileName);
+
+    // Opening a pipe for reading waits for a writer, and a device may never
+    // end: neither is opened at all.
+    struct stat info;
+    if (::stat(encodedName.constData(), &info) != 0)
+        return picture;
+    if (!isRegularFile(info)) {
+        picture.status = Status::NotAFile;
+        return picture;
+    }
+    // Not blocking, and checked again, in case the name was replaced meanwhile.
+    const int fd = ::open(encodedName.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return picture;
+    if (::fstat(fd, &info) != 0 || !isRegularFile(info)) {
+        ::close(fd);
+        picture.status = Status::NotAFile;
+        return picture;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return picture;
+    }
+
+    QImageReader reader(&file);
+    picture.fullSize = reader.size();
+    // Without a size from the header nothing bounds what decoding would take.
+    if (!picture.fullSize.isValid())
+        return picture;
+    if (qint64(picture.fullSize.width()) * picture.fullSize.height() > maximumPixelCount) {
+        picture.status = Status::TooLarge;
+        return picture;
+    }
+    if (bound.isValid()
+        && (picture.fullSize.width() > bound.width() || picture.fullSize.height() > bound.height()))
+        reader.setScaledSize(
+            picture.fullSize.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    picture.image = reader.read();
+    if (!picture.image.isNull())
+        picture.status = Status::Ok;
+    return picture;
+}
+
+QString PictureReader::message(const Picture &picture, const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    switch (picture.status) {
+    case Status::Ok:
+        return QString();
+    case Status::NotAFile:
+        return tr("%1 is not a picture file.").arg(name);
+    case Status::Unreadable:
+        return tr("%1 cannot be read as a picture.").arg(name);
+    case Status::TooLarge:
+        return tr("%1 is too large to show: %2*%3 pixels.")
+            .arg(name)
+            .arg(picture.fullSize.width())
+            .arg(picture.fullSize.height());
+    }
+    return QString();
+}

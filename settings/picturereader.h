@@ -1,0 +1,42 @@
+#ifndef PICTUREREADER_H
+#define PICTUREREADER_H
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMetaType>
+#include <QSize>
+#include <QString>
+
+// Reads a picture file without trusting it: only a regular file is opened, so
+// a pipe or a device never blocks the reader; a picture whose header claims
+// more than maximumPixelCount pixels is refused before anything is decoded;
+// and a picture larger than the size it is shown at is decoded at that size.
+class PictureReader
+{
+    Q_DECLARE_TR_FUNCTIONS(PictureReader)
+
+public:
+    // 8192 x 8192, a quarter of a gigabyte decoded: more than ten times the
+    // camera's largest frame, and far below what would stall the program.
+    static constexpr qint64 maximumPixelCount = qint64(8192) * 8192;
+
+    enum class Status { Ok, NotAFile, Unreadable, TooLarge };
+
+    struct Picture
+    {
+        Status status = Status::Unreadable;
+        QImage image; // null unless the status is Ok
+        QSize fullSize; // as the file's header gives it; invalid when unknown
+    };
+
+    // A picture larger than bound is decoded scaled down to fit it, keeping
+    // its aspect ratio; an invalid bound decodes it at its own size.
+    static Picture read(const QString &fileName, const QSize &bound = QSize());
+
+    // Why the picture could not be read, for the user; empty when it was.
+    static QString message(const Picture &picture, const QString &fileName);
+};
+
+Q_DECLARE_METATYPE(PictureReader::Picture)
+
+#endif // PICTUREREADER_H
