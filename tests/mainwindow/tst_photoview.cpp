@@ -116,6 +116,7 @@ private slots:
     void iconsFollowTheirRowsAfterRemoval();
     void destroyedWhileIconsPending();
     void readThatNeverEndsIsAbandoned();
+    void filesThatBlockNeverHoldTheList();
 
     void hoverSignals();
     void doubleClickOpensOneEditorPerPhoto_data();
@@ -717,6 +718,26 @@ void TestPhotoView::readThatNeverEndsIsAbandoned()
     }
     answer.release();
     QTRY_COMPARE_WITH_TIMEOUT(stuckReads.loadRelaxed(), 2, 10000);
+}
+
+void TestPhotoView::filesThatBlockNeverHoldTheList()
+{
+    const StalledPipe pipe(photo(QStringLiteral("pipe.jpg")));
+    const QStringList listed = {photos.at(0), pipe.path(), photos.at(1)};
+    QDir().mkpath(dataFolder());
+    writeFile(photoListFile(),
+              be32(3) + record(listed.at(0)) + record(listed.at(1)) + record(listed.at(2)));
+    {
+        const auto view = makeView();
+        QVERIFY(view->loadList());
+        QCOMPARE(listedPaths(*view), listed);
+        const QModelIndex last = view->model()->index(2, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!last.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
+    }
+    // Nothing ever waited in the pipe, and the list was saved whole.
+    QCOMPARE(pipe.blockedReaders(), 0);
+    QCOMPARE(readFile(photoListFile()),
+             be32(3) + record(listed.at(0)) + record(listed.at(1)) + record(listed.at(2)));
 }
 
 void TestPhotoView::hoverSignals()

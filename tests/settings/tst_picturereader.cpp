@@ -1,37 +1,15 @@
 #include "picturereader.h"
+#include "testsupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/stat.h>
+#include <memory>
 
 Q_DECLARE_METATYPE(PictureReader::Status)
-
-namespace {
-
-// A JPEG of a few kilobytes whose header claims the given size.
-QByteArray jpegClaiming(const QSize &claimed)
-{
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    small.save(&buffer, "JPG");
-    // Baseline start of frame: marker, length, precision, height, width.
-    const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-    bytes[frame + 5] = char(claimed.height() >> 8);
-    bytes[frame + 6] = char(claimed.height() & 0xFF);
-    bytes[frame + 7] = char(claimed.width() >> 8);
-    bytes[frame + 8] = char(claimed.width() & 0xFF);
-    return bytes + QByteArray(4096, '\0');
-}
-
-} // namespace
 
 class TestPictureReader : public QObject
 {
@@ -47,6 +25,7 @@ private:
     QString file(const QString &name) const { return folder.filePath(name); }
 
     QTemporaryDir folder;
+    std::unique_ptr<StalledPipe> pipe;
 };
 
 void TestPictureReader::initTestCase()
@@ -62,16 +41,11 @@ void TestPictureReader::initTestCase()
     for (const auto &[name, size] : {std::pair{"huge.jpg", QSize(30000, 30000)},
                                      std::pair{"just too large.jpg", QSize(8192, 8193)},
                                      std::pair{"largest.jpg", QSize(8192, 8192)}}) {
-        QFile claim(file(QString::fromUtf8(name)));
-        QVERIFY(claim.open(QIODevice::WriteOnly));
-        claim.write(jpegClaiming(size));
+        QVERIFY(writeFile(file(QString::fromUtf8(name)), jpegClaiming(size)));
     }
-    QFile text(file(QStringLiteral("text.jpg")));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("not a picture at all");
-    text.close();
+    QVERIFY(writeFile(file(QStringLiteral("text.jpg")), "not a picture at all"));
 
-    QCOMPARE(mkfifo(QFile::encodeName(file(QStringLiteral("pipe.jpg"))).constData(), 0600), 0);
+    pipe = std::make_unique<StalledPipe>(file(QStringLiteral("pipe.jpg")));
     QVERIFY(QFile::link(file(QStringLiteral("pipe.jpg")), file(QStringLiteral("pipe link.jpg"))));
     QVERIFY(QDir().mkpath(file(QStringLiteral("folder.jpg"))));
 }
@@ -129,6 +103,7 @@ void TestPictureReader::read()
     if (decodedSize.isValid())
         QCOMPARE(picture.image.size(), decodedSize);
     QCOMPARE(picture.image.isNull(), status != PictureReader::Status::Ok);
+    QCOMPARE(pipe->blockedReaders(), 0);
 }
 
 void TestPictureReader::messages()

@@ -1,8 +1,10 @@
 #include "testfiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -43,4 +45,25 @@ bool makeLink(const QString &target, const QString &link)
     if (!QFile::link(QDir(folder).relativeFilePath(target), link))
         return fail(QStringLiteral("cannot link %1"), link);
     return true;
+}
+
+QByteArray jpegClaiming(const QSize &size)
+{
+    QImage small(16, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "JPG");
+    // The baseline frame header: marker, length, precision, height, width.
+    const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
+    if (frame < 0) {
+        QTest::qFail("the JPEG writer wrote no baseline frame header", __FILE__, __LINE__);
+        return QByteArray();
+    }
+    bytes[frame + 5] = char(size.height() >> 8);
+    bytes[frame + 6] = char(size.height() & 0xFF);
+    bytes[frame + 7] = char(size.width() >> 8);
+    bytes[frame + 8] = char(size.width() & 0xFF);
+    return bytes + QByteArray(4096, '\0');
 }

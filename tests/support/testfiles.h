@@ -2,6 +2,7 @@
 #define TESTFILES_H
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 // Files that tests lay out by hand. A file or link that cannot be made fails
@@ -15,5 +16,8 @@ QByteArray readFile(const QString &path);
 
 // A symbolic link at link to target, given relative to the link's folder as sysfs gives its links.
 bool makeLink(const QString &target, const QString &link);
+
+// A JPEG of a few kilobytes whose header claims the given size.
+QByteArray jpegClaiming(const QSize &size);
 
 #endif // TESTFILES_H

@@ -28,9 +28,13 @@
 //
 // Files (testfiles.h). writeFile(path, bytes) makes missing folders and fails
 // the running test when it cannot write; readFile(path) is empty for a missing
-// file; makeLink(target, link) makes a sysfs-style relative link. While a
-// FileSizeLimit(bytes) (filesizelimit.h) lives, writes past that size fail as on
-// a full disk.
+// file; makeLink(target, link) makes a sysfs-style relative link;
+// jpegClaiming(size) is a JPEG of a few kilobytes whose header claims that size.
+//
+// Faults of files (filesizelimit.h, stalledpipe.h). While a FileSizeLimit(bytes)
+// lives, writes past that size fail as on a full disk. StalledPipe(path) is a
+// named pipe nobody writes to; a reader that opens it would wait for ever, so
+// the pipe lets such readers go and counts them in blockedReaders().
 //
 // Videos (videofiles.h). writeClip(file, frames, size) writes an MJPG AVI whose
 // frame i is grey 10 * i (greyValue(frame) reads it back); openVideo(file)
@@ -60,6 +64,7 @@
 #include "messageboxanswerer.h"
 #include "messagelog.h"
 #include "recordingdevice.h"
+#include "stalledpipe.h"
 #include "standincamera.h"
 #include "sysfstree.h"
 #include "testfiles.h"

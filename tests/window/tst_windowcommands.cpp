@@ -34,37 +34,9 @@
 #include <limits>
 #include <memory>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace WindowTest;
 
 namespace {
-
-// Writes past the given size fail, as on a full disk, while it lives.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        struct rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        previousHandler = signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    struct rlimit saved;
-    void (*previousHandler)(int);
-};
 
 // The resolution a JPEG written with these dots per metre reads back with.
 QPoint jpegRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
@@ -114,6 +86,7 @@ private slots:
     void crossing();
     void fullScreenRoundTrip();
     void hoverPreview();
+    void hoverPreviewNeverBlocks();
     void hoverPreviewAtTheSizeShown_data();
     void hoverPreviewAtTheSizeShown();
     void aboutBox();
@@ -738,6 +711,19 @@ void TestWindowCommands::hoverPreview()
     QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), QStringLiteral("50*40"), 10000);
 }
 
+void TestWindowCommands::hoverPreviewNeverBlocks()
+{
+    buildWindow({});
+    auto *preview = child<QLabel>(window.get(), "PreviewLabel");
+    const StalledPipe pipe(scratch->filePath(QStringLiteral("listed pipe.jpg")));
+    emit list("PhotolistView")->mouseInItem(pipe.path());
+    QVERIFY(preview->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), QStringLiteral("0*0"), 10000);
+    QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("0*0"));
+    QVERIFY(preview->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(pipe.blockedReaders(), 0);
+}
+
 void TestWindowCommands::hoverPreviewAtTheSizeShown_data()
 {
     QTest::addColumn<QSize>("claimed");
@@ -755,26 +741,13 @@ void TestWindowCommands::hoverPreviewAtTheSizeShown()
     auto *view = child<FrameLabel>(window.get(), "frameLabel");
     auto *preview = child<QLabel>(window.get(), "PreviewLabel");
     const QString picture = scratch->filePath(QStringLiteral("large.jpg"));
-    QImage small(16, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    (refused ? small : small.scaled(claimed)).save(&buffer, "JPG");
     if (refused) {
-        // The baseline frame header: marker, length, precision, height, width.
-        const int frame = bytes.indexOf(QByteArray("\xFF\xC0", 2));
-        QVERIFY(frame > 0);
-        bytes[frame + 5] = char(claimed.height() >> 8);
-        bytes[frame + 6] = char(claimed.height() & 0xFF);
-        bytes[frame + 7] = char(claimed.width() >> 8);
-        bytes[frame + 8] = char(claimed.width() & 0xFF);
-        bytes += QByteArray(4096, '\0');
+        QVERIFY(writeFile(picture, jpegClaiming(claimed)));
+    } else {
+        QImage image(claimed, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(picture));
     }
-    QFile file(picture);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
 
     emit list("PhotolistView")->mouseInItem(picture);
     const QString size = QStringLiteral("%1*%2").arg(claimed.width()).arg(claimed.height());
