@@ -1,6 +1,8 @@
 #include "camerasource.h"
 
+#include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 #include <thread>
 
@@ -128,6 +130,12 @@ bool CameraSource::open()
     case VideoDevice::SourceKind::V4l2Node:
         return capture.open(source, cv::CAP_V4L2);
     case VideoDevice::SourceKind::VideoFile:
+        // Opening a pipe waits for a writer, and the start would wait with it.
+        if (!QFileInfo(device.source).isFile()) {
+            qWarning() << "Camera source" << device.source
+                       << "is not a regular file; it is not opened.";
+            return false;
+        }
         return capture.open(source, cv::CAP_FFMPEG);
     case VideoDevice::SourceKind::ImageSequence:
         return capture.open(source, cv::CAP_IMAGES);

@@ -9,7 +9,11 @@
 
 namespace {
 constexpr int pressed = 1; // 0 is a release, 2 an auto-repeat of a held key
-}
+constexpr int recordsPerRead = 64;
+// Far more than the kernel keeps for a reader of an event node; a source that
+// never runs dry (a character device standing for the node) ends the poll here.
+constexpr int readsPerPoll = 16;
+} // namespace
 
 std::unique_ptr<VendorControl> InputButtonControl::open(const QString &eventNode, Result *result)
 {
@@ -40,8 +44,8 @@ VendorControl::Result InputButtonControl::writeBytes(int reg, int count, std::ui
 VendorControl::Result InputButtonControl::readPendingEvents()
 {
     constexpr int recordSize = sizeof(input_event);
-    char buffer[64 * sizeof(input_event)];
-    for (;;) {
+    char buffer[recordsPerRead * sizeof(input_event)];
+    for (int reads = 0; reads < readsPerPoll; ++reads) {
         const int kept = m_partialEvent.size();
         std::memcpy(buffer, m_partialEvent.constData(), kept);
         const ssize_t read = ::read(descriptor(), buffer + kept, sizeof(buffer) - kept);
@@ -65,6 +69,7 @@ VendorControl::Result InputButtonControl::readPendingEvents()
         }
         m_partialEvent = QByteArray(buffer + complete, available - complete);
     }
+    return Ok;
 }
 
 bool InputButtonControl::inRange(int reg, int count)

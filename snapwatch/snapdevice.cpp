@@ -1,5 +1,7 @@
 #include "snapdevice.h"
 
+#include <QtGlobal>
+
 #include <cerrno>
 #include <cstring>
 
@@ -93,10 +95,30 @@ int SnapDevice::pollButton()
 {
     std::uint32_t value = 0;
     lastResult = readRegister(VendorControl::ButtonRegister, 1, &value);
-    if (VendorControl::failed(lastResult) || !(value & VendorControl::ButtonLatch))
+    if (VendorControl::failed(lastResult))
         return 0;
-    // A failed write leaves the latch set, so the next poll reports the press again.
-    writeRegister(VendorControl::ButtonRegister, 1, value & ~VendorControl::ButtonLatch);
+    if (!(value & VendorControl::ButtonLatch)) {
+        latchStuck = false;
+        return 0;
+    }
+    const VendorControl::Result cleared
+        = writeRegister(VendorControl::ButtonRegister, 1, value & ~VendorControl::ButtonLatch);
+    // A latch that cannot be cleared still holds the press already reported:
+    // reporting it again would take a photo on every frame.
+    if (latchStuck) {
+        if (!VendorControl::failed(cleared))
+            latchStuck = false;
+        return 0;
+    }
+    if (VendorControl::failed(cleared)) {
+        latchStuck = true;
+        if (!latchFaultLogged) {
+            qWarning("Snapshot button: the latch cannot be cleared (%s); it is ignored until it "
+                     "clears.",
+                     std::strerror(-cleared));
+            latchFaultLogged = true;
+        }
+    }
     return 1;
 }
 

@@ -24,7 +24,9 @@ public:
     // Finds the camera whose friendly name begins with namePrefix, or else one
     // of the known bridge-chip devices, and opens its vendor control.
     bool open(const char *namePrefix);
-    // 1 when the button was pressed since the last poll (the latch is cleared), else 0.
+    // 1 when the button was pressed since the last poll (the latch is cleared),
+    // else 0. A latch whose clearing fails is reported once, then ignored until
+    // it is seen clear or a clearing write succeeds.
     int pollButton();
     void releaseControl();
 
@@ -52,6 +54,8 @@ private:
     std::uint32_t revision = 0;
     std::uint32_t chipId = 0; // low byte only
     int chipFlag = 0;
+    bool latchStuck = false; // set, reported, and not yet cleared
+    bool latchFaultLogged = false;
 };
 
 #endif // SNAPDEVICE_H

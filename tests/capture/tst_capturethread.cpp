@@ -47,6 +47,7 @@ private slots:
     void loopsAClipAndKeepsItsSize_data();
     void loopsAClipAndKeepsItsSize();
     void pacesAClip();
+    void fileSourceThatBlocksIsNotOpened();
 
 private:
     std::unique_ptr<CaptureThread> makeThread(const QJsonObject &device, int width, int height);
@@ -261,6 +262,23 @@ void TestCaptureThread::pacesAClip()
         QVERIFY(source.read(frame));
     // Five frames at 20 per second span at least four periods of 50 ms.
     QVERIFY2(timer.elapsed() >= 195, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestCaptureThread::fileSourceThatBlocksIsNotOpened()
+{
+    QTemporaryDir folder;
+    const StalledPipe pipe(folder.filePath(QStringLiteral("clip.avi")));
+    VideoDevice device;
+    device.sourceKind = VideoDevice::SourceKind::VideoFile;
+    device.source = pipe.path();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Camera source \".*clip.avi\" is not a regular file; "
+                                           "it is not opened\\.$")));
+    CameraSource source(device);
+    QVERIFY(!source.isOpened());
+    cv::Mat frame;
+    QVERIFY(!source.read(frame));
+    QCOMPARE(pipe.blockedReaders(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureThread)

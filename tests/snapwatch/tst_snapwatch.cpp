@@ -14,7 +14,6 @@
 
 #include <fcntl.h>
 #include <linux/input.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -70,12 +69,14 @@ private slots:
     void nullNameOpensNothing();
     void secondOpenClosesTheDevice();
     void onePressGivesOnePoll();
-    void failedClearingWriteReportsThePressAgain();
+    void latchThatCannotBeClearedIsReportedOnce_data();
+    void latchThatCannotBeClearedIsReportedOnce();
     void failedRegisterReadIsNoPress();
     void inputEventNode_data();
     void inputEventNode();
     void inputEventsSplitAcrossReads();
     void inputEventsFromAFile();
+    void endlessEventNodeEndsEachPoll();
     void missingEventNodeOffersNoControl();
     void failingEventNodeIsNoPress();
 
@@ -304,28 +305,55 @@ void TestSnapwatch::onePressGivesOnePoll()
     QCOMPARE(file.readAll(), before);
 }
 
-void TestSnapwatch::failedClearingWriteReportsThePressAgain()
+void TestSnapwatch::latchThatCannotBeClearedIsReportedOnce_data()
 {
-    // A sealed memory file refuses writes even to root, as a register the
-    // driver fails to write does.
-    const int fd = memfd_create("registers", MFD_ALLOW_SEALING | MFD_CLOEXEC);
-    QVERIFY2(fd >= 0, strerror(errno));
-    QByteArray bytes(16, '\0');
-    QCOMPARE(::write(fd, bytes.constData(), bytes.size()), ssize_t(bytes.size()));
+    QTest::addColumn<bool>("clearedByTheCamera");
+    QTest::newRow("a later write succeeds") << false;
+    QTest::newRow("the latch is seen clear") << true;
+}
 
-    QJsonObject entry = deviceEntry(QStringLiteral("USB 2861 Device"));
-    entry.insert(QStringLiteral("registerFile"), QStringLiteral("/proc/self/fd/%1").arg(fd));
-    writeTable(QJsonArray{entry});
+void TestSnapwatch::latchThatCannotBeClearedIsReportedOnce()
+{
+    QFETCH(bool, clearedByTheCamera);
+    makeRegisters(QStringLiteral("a"), latch);
+    writeTable(QStringList{"USB 2861 Device|a"});
     QCOMPARE(m_open("USB"), 1);
-    QCOMPARE(m_poll(), 0);
+    MessageLog log;
+    const auto latchWarnings = [&log] {
+        return log.warnings().filter(QStringLiteral("the latch cannot be cleared")).size();
+    };
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Snapshot button: the latch cannot be "
+                                                           "cleared \\(.+\\); it is ignored "
+                                                           "until it clears\\.$")));
 
-    QCOMPARE(::pwrite(fd, &latch, 1, buttonRegister), ssize_t(1));
-    QCOMPARE(fcntl(fd, F_ADD_SEALS, F_SEAL_WRITE), 0);
-    QCOMPARE(m_poll(), 1);
-    QCOMPARE(m_poll(), 1);
-    QCOMPARE(m_poll(), 1);
-    m_close();
-    ::close(fd);
+    int presses = 0;
+    {
+        // Register 0x0C lies past the limit: reading it works, writing it fails.
+        FileSizeLimit full(8);
+        for (int frame = 0; frame < 150; ++frame)
+            presses += m_poll();
+    }
+    QCOMPARE(presses, 1);
+    QCOMPARE(buttonByte(QStringLiteral("a")), latch);
+    QCOMPARE(latchWarnings(), 1);
+
+    if (clearedByTheCamera) {
+        makeRegisters(QStringLiteral("a"), 0);
+        QCOMPARE(m_poll(), 0);
+    } else {
+        // The clearing write works again: the old press clears, silently.
+        QCOMPARE(m_poll(), 0);
+        QCOMPARE(buttonByte(QStringLiteral("a")), char(0));
+    }
+    // A new press counts again, and a second fault is not logged again.
+    makeRegisters(QStringLiteral("a"), latch);
+    {
+        FileSizeLimit full(8);
+        QCOMPARE(m_poll(), 1);
+        QCOMPARE(m_poll(), 0);
+    }
+    QCOMPARE(latchWarnings(), 1);
 }
 
 void TestSnapwatch::failedRegisterReadIsNoPress()
@@ -438,6 +466,17 @@ void TestSnapwatch::inputEventsFromAFile()
     file.write(events({{EV_KEY, KEY_CAMERA, 0}, {EV_KEY, KEY_CAMERA, 1}}));
     QCOMPARE(m_poll(), 1);
     QCOMPARE(m_poll(), 0);
+}
+
+void TestSnapwatch::endlessEventNodeEndsEachPoll()
+{
+    // A character device that never runs dry, standing for the node.
+    QJsonObject entry = deviceEntry(QStringLiteral("USB 2861 Device"));
+    entry.insert(QStringLiteral("buttonEventNode"), QStringLiteral("/dev/zero"));
+    writeTable(QJsonArray{entry});
+    QCOMPARE(m_open("USB 2861"), 1);
+    for (int frame = 0; frame < 3; ++frame)
+        QCOMPARE(m_poll(), 0);
 }
 
 void TestSnapwatch::missingEventNodeOffersNoControl()

@@ -22,6 +22,12 @@ QStringList MessageLog::messages() const
     return lines;
 }
 
+QStringList MessageLog::warnings() const
+{
+    QMutexLocker locker(&mutex);
+    return warningLines;
+}
+
 int MessageLog::count(const QString &message) const
 {
     QMutexLocker locker(&mutex);
@@ -32,6 +38,7 @@ void MessageLog::clear()
 {
     QMutexLocker locker(&mutex);
     lines.clear();
+    warningLines.clear();
 }
 
 void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -42,6 +49,10 @@ void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, cons
         QMutexLocker locker(&current->mutex);
         current->lines.append(message);
         return;
+    }
+    if (type == QtWarningMsg) {
+        QMutexLocker locker(&current->mutex);
+        current->warningLines.append(message);
     }
     if (current->previous)
         current->previous(type, context, message);

@@ -6,7 +6,8 @@
 #include <QtGlobal>
 
 // Collects the debug output of every thread while it lives, so that tests can
-// check the engine's diagnostic texts; other messages go on as before.
+// check the engine's diagnostic texts; other messages go on as before, and
+// warnings are also kept apart, so that tests can count them.
 class MessageLog
 {
 public:
@@ -17,6 +18,7 @@ public:
     MessageLog &operator=(const MessageLog &) = delete;
 
     QStringList messages() const;
+    QStringList warnings() const;
     int count(const QString &message) const;
     void clear();
 
@@ -26,6 +28,7 @@ private:
     static MessageLog *current;
     mutable QMutex mutex;
     QStringList lines;
+    QStringList warningLines;
     QtMessageHandler previous;
 };
 

@@ -24,7 +24,8 @@
 // Messages (messagelog.h). While a MessageLog lives it keeps every qDebug()
 // line of every thread (messages(), count(text), clear()) and keeps them off
 // the output; warnings and worse go on to Qt Test, so QTest::ignoreMessage()
-// still works for them. Only one log at a time.
+// still works for them, and warnings() keeps the warnings as well. Only one log
+// at a time.
 //
 // Files (testfiles.h). writeFile(path, bytes) makes missing folders and fails
 // the running test when it cannot write; readFile(path) is empty for a missing
