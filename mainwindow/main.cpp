@@ -3,10 +3,15 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QDir>
 #include <QFont>
 #include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <memory>
@@ -34,6 +39,20 @@ int main(int argc, char *argv[])
     if (!loadedLanguage.isEmpty()) {
         QCoreApplication::installTranslator(translator);
         settings->language = loadedLanguage;
+    }
+
+    // Two copies would each write their lists over the other's: one per user.
+    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataFolder);
+    QLockFile runningCopy(dataFolder + QStringLiteral("/Halvenor.lock"));
+    // Held for the whole run; only a copy that died leaves it behind, and
+    // that one is taken over.
+    runningCopy.setStaleLockTime(0);
+    if (!runningCopy.tryLock() && runningCopy.error() == QLockFile::LockFailedError) {
+        const QString text = QObject::tr("Halvenor is already running.");
+        qWarning().noquote() << text;
+        QMessageBox::warning(nullptr, GlobelSettings::appTitle(), text);
+        return 1;
     }
 
     auto splash = std::make_unique<QSplashScreen>(QPixmap(QStringLiteral("start.dll")));

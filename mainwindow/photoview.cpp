@@ -54,6 +54,11 @@ PhotoView::PhotoView(QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
+
+    // Written soon after each change, so that a crash or a kill loses nothing.
+    saveTimer.setSingleShot(true);
+    saveTimer.setInterval(saveDelayMs);
+    connect(&saveTimer, &QTimer::timeout, this, &PhotoView::saveSoon);
 }
 
 PhotoView::~PhotoView()
@@ -74,6 +79,7 @@ void PhotoView::addFile(const QString &path)
 {
     entries.append(new PhotoListEntry(path));
     appendItem(path);
+    listChanged();
 }
 
 bool PhotoView::isVideoList() const
@@ -181,16 +187,49 @@ bool PhotoView::loadList()
 
 bool PhotoView::saveList()
 {
+    saveTimer.stop();
+    QString reason;
+    if (writeList(&reason))
+        return true;
+    warnCannotWrite(reason);
+    return false;
+}
+
+void PhotoView::saveSoon()
+{
+    QString reason;
+    if (writeList(&reason)) {
+        lastSaveFailed = false;
+        return;
+    }
+    // Said once, not after every capture while the data folder stays unwritable.
+    if (!lastSaveFailed)
+        warnCannotWrite(reason);
+    lastSaveFailed = true;
+}
+
+void PhotoView::listChanged()
+{
+    // A burst of changes, such as a timed series, is written once.
+    if (!saveTimer.isActive())
+        saveTimer.start();
+}
+
+void PhotoView::warnCannotWrite(const QString &reason)
+{
+    QMessageBox::warning(this, QString(),
+                         tr("Cannot write file %1: %2.").arg(listFileName(), reason));
+}
+
+bool PhotoView::writeList(QString *reason)
+{
     QDir().mkpath(listFolder());
     // Written beside the list and renamed over it, so a failed write keeps the old list.
     QSaveFile file(listFileName());
-    const auto cannotWrite = [this, &file](const QString &reason) {
-        QMessageBox::warning(this, QString(),
-                             tr("Cannot write file %1: %2.").arg(file.fileName(), reason));
+    if (!file.open(QIODevice::WriteOnly)) {
+        *reason = file.errorString();
         return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(file.errorString());
+    }
 
     QDataStream out(&file);
     out << qint32(entries.size());
@@ -203,12 +242,14 @@ bool PhotoView::saveList()
     }
     // The save file would rename a short write over the list unless told otherwise.
     if (out.status() != QDataStream::Ok || !file.flush()) {
-        const QString reason = file.errorString();
+        *reason = file.errorString();
         file.cancelWriting();
-        return cannotWrite(reason);
+        return false;
     }
-    if (!file.commit())
-        return cannotWrite(file.errorString());
+    if (!file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
     return true;
 }
 
@@ -255,6 +296,7 @@ void PhotoView::deleteSelected()
         itemModel->removeRows(0, itemModel->rowCount());
         qDeleteAll(entries);
         entries.clear();
+        listChanged();
         return;
     }
 
@@ -267,4 +309,5 @@ void PhotoView::deleteSelected()
         itemModel->removeRow(row);
         delete entries.takeAt(row);
     }
+    listChanged();
 }

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QTimer>
 
 class PreviewWindow;
 class QStandardItemModel;
@@ -34,7 +35,9 @@ public:
     static QString strippedName(const QString &fullFileName);
 
     bool loadList();
+    // Writes the list file now; a change is written by itself saveDelayMs later.
     bool saveList();
+    static constexpr int saveDelayMs = 1000;
 
     // The file the list is kept in: the application data folder and the object name.
     QString listFileName() const;
@@ -60,9 +63,15 @@ private:
     void appendItem(const QString &path);
     void deleteSelected();
     void setThumbnail(quint64 id, const PictureReader::Picture &picture);
+    void listChanged();
+    void saveSoon();
+    bool writeList(QString *reason);
+    void warnCannotWrite(const QString &reason);
 
     ThumbnailLoader thumbnailLoader;
     QHash<quint64, QPersistentModelIndex> pendingIcons;
+    QTimer saveTimer;
+    bool lastSaveFailed = false;
 };
 
 #endif // PHOTOVIEW_H

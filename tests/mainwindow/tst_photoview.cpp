@@ -108,6 +108,8 @@ private slots:
     void unwritableListWarns();
     void saveReplacesListWithoutLeftovers();
     void failedWriteKeepsOldList();
+    void changesAreWrittenSoon();
+    void unwritableListWarnsOnceWhileRunning();
 
     void iconsArriveLater();
     void videoIconComesFromStill();
@@ -540,6 +542,53 @@ void TestPhotoView::failedWriteKeepsOldList()
     QCOMPARE(readFile(photoListFile()), old);
     QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
              QStringList({"PhotolistView.db"}));
+}
+
+void TestPhotoView::changesAreWrittenSoon()
+{
+    const auto view = makeView();
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QByteArray expected = be32(30);
+    for (int i = 0; i < 30; ++i) {
+        view->addFile(photos.at(i % 5));
+        expected += record(photos.at(i % 5));
+    }
+    // A burst is written once, after it, not at every change.
+    QVERIFY(!QFileInfo::exists(photoListFile()));
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(photoListFile()), expected, 10000);
+
+    // Removing is a change too.
+    view->selectionModel()->select(
+        QItemSelection(view->model()->index(0, 0), view->model()->index(27, 0)),
+        QItemSelectionModel::Select);
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    QCOMPARE(view->entries.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(readFile(photoListFile()),
+                              be32(2) + record(photos.at(3)) + record(photos.at(4)), 10000);
+    QCOMPARE(answerer->texts.size(), 1);
+}
+
+void TestPhotoView::unwritableListWarnsOnceWhileRunning()
+{
+    // The list's name is taken by a folder, so no list file can be written.
+    QVERIFY(QDir().mkpath(photoListFile()));
+    const auto view = makeView();
+    view->addFile(photos.at(0));
+    QTRY_COMPARE_WITH_TIMEOUT(answerer->texts.size(), 1, 10000);
+    QVERIFY(answerer->texts.at(0).startsWith(
+        QStringLiteral("Cannot write file %1: ").arg(photoListFile())));
+    view->addFile(photos.at(1));
+    QTest::qWait(2 * PhotoView::saveDelayMs);
+    QCOMPARE(answerer->texts.size(), 1);
+
+    // Once the list can be written again, it is, without a word.
+    QVERIFY(QDir(photoListFile()).removeRecursively());
+    view->addFile(photos.at(2));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        readFile(photoListFile()),
+        be32(3) + record(photos.at(0)) + record(photos.at(1)) + record(photos.at(2)), 10000);
+    QCOMPARE(answerer->texts.size(), 1);
 }
 
 void TestPhotoView::iconsArriveLater()

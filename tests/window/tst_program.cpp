@@ -1,14 +1,19 @@
 #include "windowtestsupport.h"
 
+#include "photolistentry.h"
 #include "testsupport.h"
 #include "videodevicelayer.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace WindowTest;
 
@@ -18,19 +23,44 @@ class TestProgram : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
+    void cleanup();
     void startsAndShowsTheCamera();
+    void killedCopyKeepsItsLists();
+    void secondCopySaysSoAndLeaves();
+
+private:
+    // The program in a working folder like its own, with its own home, and a
+    // stand-in microscope whose snapshot button is registerFile().
+    std::unique_ptr<QProcess> start();
+    QString registerFile() const { return scratch->filePath(QStringLiteral("registers.bin")); }
+    QString photoList() const
+    {
+        return scratch->filePath(QStringLiteral("data/Tarquel/Halvenor/PhotolistView.db"));
+    }
+    QString photoFolder() const
+    {
+        return scratch->filePath(QStringLiteral("Documents/Halvenor_Photo"));
+    }
+    void pressTheButton();
+    static QStringList listed(const QString &listFile);
+    static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
+                              int timeoutMs);
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString folder;
+    QProcessEnvironment environment;
 };
 
-void TestProgram::startsAndShowsTheCamera()
+void TestProgram::init()
 {
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
     const QString binDir = qEnvironmentVariable("CAMDESK_BIN_DIR");
-    const QString program = binDir + QStringLiteral("/camdesk");
-    QVERIFY(QFile::exists(program));
+    QVERIFY(QFile::exists(binDir + QStringLiteral("/camdesk")));
 
     // A working folder like the program's, with a French translation beside it.
-    const QString folder = scratch.filePath(QStringLiteral("bin"));
+    folder = scratch->filePath(QStringLiteral("bin"));
     QVERIFY(QDir().mkpath(folder));
     for (const QString &picture : QDir(binDir).entryList({QStringLiteral("*.dll")}))
         QVERIFY(
@@ -38,36 +68,92 @@ void TestProgram::startsAndShowsTheCamera()
     QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/fr_FR.qm"),
                         folder + QStringLiteral("/fr_FR.qm")));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), scratch.path());
+    environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), scratch->path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       scratch.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch.filePath(QStringLiteral("data")));
+                       scratch->filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch->filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     {
-        QSettings store(scratch.filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
+        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
                         QSettings::IniFormat);
         store.setValue(QStringLiteral("Language"), QStringLiteral("fr_FR"));
     }
-    const QString table = scratch.filePath(QStringLiteral("devices.json"));
-    StandInCamera::use(table, {StandInCamera()});
+    QVERIFY(writeFile(registerFile(), QByteArray(16, '\0')));
+    StandInCamera camera;
+    camera.registerFile = registerFile();
+    const QString table = scratch->filePath(QStringLiteral("devices.json"));
+    QVERIFY(StandInCamera::use(table, {camera}));
     environment.insert(QString::fromLatin1(VideoDeviceLayer::DeviceTableVariable), table);
+}
 
-    QProcess camdesk;
-    camdesk.setProcessEnvironment(environment);
-    camdesk.setWorkingDirectory(folder);
-    camdesk.setProcessChannelMode(QProcess::MergedChannels);
-    camdesk.start(program, QStringList());
-    QVERIFY(camdesk.waitForStarted());
+void TestProgram::cleanup()
+{
+    DeviceTable::clear();
+    scratch.reset();
+}
+
+std::unique_ptr<QProcess> TestProgram::start()
+{
+    auto camdesk = std::make_unique<QProcess>();
+    camdesk->setProcessEnvironment(environment);
+    camdesk->setWorkingDirectory(folder);
+    camdesk->setProcessChannelMode(QProcess::MergedChannels);
+    camdesk->start(qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk"),
+                   QStringList());
+    return camdesk;
+}
+
+void TestProgram::pressTheButton()
+{
+    QFile registers(registerFile());
+    QVERIFY(registers.open(QIODevice::ReadWrite));
+    QVERIFY(registers.seek(0x0C));
+    QCOMPARE(registers.write(QByteArray(1, char(0x20))), qint64(1));
+}
+
+QStringList TestProgram::listed(const QString &listFile)
+{
+    QFile file(listFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringList();
+    QDataStream in(&file);
+    qint32 count = 0;
+    in >> count;
+    QStringList paths;
+    while (!in.atEnd()) {
+        PhotoListEntry entry;
+        in >> entry;
+        paths.append(entry.filePath());
+    }
+    return paths;
+}
+
+bool TestProgram::waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
+                                int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!output->contains(text) && clock.elapsed() < timeoutMs) {
+        process.waitForReadyRead(100);
+        *output += process.readAll();
+    }
+    return output->contains(text);
+}
+
+void TestProgram::startsAndShowsTheCamera()
+{
+    const std::unique_ptr<QProcess> camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QTRY_VERIFY_WITH_TIMEOUT((output += camdesk.readAll()).contains("currentROI="), 15000);
-    QTRY_VERIFY_WITH_TIMEOUT((output += camdesk.readAll()).contains("Language= \"ko_KR\""), 5000);
+    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    QVERIFY(waitForOutput(*camdesk, &output, "Language= \"ko_KR\"", 5000));
     QTest::qWait(500);
-    output += camdesk.readAll();
-    QCOMPARE(camdesk.state(), QProcess::Running);
-    camdesk.kill();
-    camdesk.waitForFinished();
+    output += camdesk->readAll();
+    QCOMPARE(camdesk->state(), QProcess::Running);
+    camdesk->kill();
+    camdesk->waitForFinished();
 
     QVERIFY2(output.contains("USB 2861 DEVICE"), output.constData());
     QVERIFY(output.contains("width= 320 ,height= 240"));
@@ -75,6 +161,57 @@ void TestProgram::startsAndShowsTheCamera()
     QVERIFY(output.contains("\"nl_NL\" \"Dutch\""));
     QVERIFY(!output.contains("\"fr_FR\" \"French\""));
     QVERIFY(!output.contains("ERROR"));
+}
+
+void TestProgram::killedCopyKeepsItsLists()
+{
+    std::unique_ptr<QProcess> camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    pressTheButton();
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(photoFolder()).entryList({QStringLiteral("*.jpg")}).size(), 1,
+                              15000);
+    const QString photo = photoFolder() + QLatin1Char('/')
+                          + QDir(photoFolder()).entryList({QStringLiteral("*.jpg")}).first();
+    // The list is on disk while the program runs, so a kill loses nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(listed(photoList()), QStringList(photo), 15000);
+    camdesk->kill();
+    QVERIFY(camdesk->waitForFinished());
+    QCOMPARE(listed(photoList()), QStringList(photo));
+
+    // The next start is not held up by what the killed copy left behind.
+    camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    output.clear();
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    camdesk->kill();
+    camdesk->waitForFinished();
+}
+
+void TestProgram::secondCopySaysSoAndLeaves()
+{
+    const std::unique_ptr<QProcess> first = start();
+    QVERIFY(first->waitForStarted());
+    QByteArray firstOutput;
+    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+
+    const std::unique_ptr<QProcess> second = start();
+    QVERIFY(second->waitForStarted());
+    QByteArray secondOutput;
+    // The second copy says so and opens no camera.
+    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+             secondOutput.constData());
+    QVERIFY(!secondOutput.contains("currentROI="));
+    second->kill();
+    second->waitForFinished();
+
+    // The first copy goes on, and its list keeps what it takes.
+    pressTheButton();
+    QTRY_COMPARE_WITH_TIMEOUT(listed(photoList()).size(), 1, 15000);
+    QCOMPARE(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished();
 }
 
 QTEST_MAIN(TestProgram)
