@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -105,14 +106,16 @@ QPixmap PreviewWindow::readPicture(const QString &path)
 {
     // One read: the pixmap shown is made from the image that gives the dots per metre.
     QImageReader reader(path);
-    const QImage image = reader.read();
+    QImage image = reader.read();
     pictureReadable = !image.isNull();
-    const QPixmap picture = QPixmap::fromImage(image);
+    const int dotsPerMeter = image.dotsPerMeterX();
+    // Handed over rather than copied: the pixmap takes the image's pixels as they are.
+    const QPixmap picture = QPixmap::fromImage(std::move(image));
 
     MeasureContext *context = scene->measureContext();
     // A pixmap's resolution is the screen's, whatever the picture's; a null one has none.
     context->dpi = picture.isNull() ? QPixmap(1, 1).logicalDpiX() : picture.logicalDpiX();
-    context->pixelsPerMeter = float(image.dotsPerMeterX());
+    context->pixelsPerMeter = float(dotsPerMeter);
     context->magnification
         = double(context->pixelsPerMeter) / double(context->screenDotsPerMeter());
     context->pictureWidth = picture.width();
