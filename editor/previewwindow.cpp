@@ -6,6 +6,7 @@
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "photolistentry.h"
+#include "picturereader.h"
 
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -17,7 +18,6 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -104,13 +104,13 @@ void PreviewWindow::initialize(const QString &path)
 
 QPixmap PreviewWindow::readPicture(const QString &path)
 {
-    // One read: the pixmap shown is made from the image that gives the dots per metre.
-    QImageReader reader(path);
-    QImage image = reader.read();
-    pictureReadable = !image.isNull();
-    const int dotsPerMeter = image.dotsPerMeterX();
+    // One read: the pixmap shown is made from the image that gives the dots per metre. A pipe
+    // or a device in the list is never opened, and a picture too large to hold is refused.
+    PictureReader::Picture read = PictureReader::read(path);
+    pictureReadable = read.status == PictureReader::Status::Ok;
+    const int dotsPerMeter = read.image.dotsPerMeterX();
     // Handed over rather than copied: the pixmap takes the image's pixels as they are.
-    const QPixmap picture = QPixmap::fromImage(std::move(image));
+    const QPixmap picture = QPixmap::fromImage(std::move(read.image));
 
     MeasureContext *context = scene->measureContext();
     // A pixmap's resolution is the screen's, whatever the picture's; a null one has none.
@@ -121,12 +121,10 @@ QPixmap PreviewWindow::readPicture(const QString &path)
     context->pictureWidth = picture.width();
     context->pictureHeight = picture.height();
 
-    if (pictureReadable) {
+    if (pictureReadable)
         statusBar()->clearMessage();
-    } else {
-        statusBar()->showMessage(tr("The picture %1 cannot be read: %2")
-                                     .arg(QDir::toNativeSeparators(path), reader.errorString()));
-    }
+    else
+        statusBar()->showMessage(PictureReader::message(read, path));
     return picture;
 }
 

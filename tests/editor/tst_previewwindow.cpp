@@ -24,6 +24,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace EditorTest;
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -210,19 +212,27 @@ void TestPreviewWindow::readsTheMagnificationFromThePhoto()
 
 void TestPreviewWindow::unreadablePictureIsReported_data()
 {
-    QTest::addColumn<QByteArray>("content"); // null: no file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a picture") << QByteArray("just some text\n");
+    QTest::addColumn<QByteArray>("content"); // null: no file at all; "fifo": a pipe
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << "photo.jpg cannot be read as a picture.";
+    QTest::newRow("not a picture")
+        << QByteArray("just some text\n") << "photo.jpg cannot be read as a picture.";
+    // Opening it would wait for a writer for ever.
+    QTest::newRow("pipe") << QByteArray("fifo") << "photo.jpg is not a picture file.";
     // A JPEG cut off inside its header.
-    QTest::newRow("damaged JPEG") << QByteArray::fromHex("ffd8ffe000104a4649460001");
+    QTest::newRow("damaged JPEG") << QByteArray::fromHex("ffd8ffe000104a4649460001")
+                                  << "photo.jpg cannot be read as a picture.";
 }
 
 void TestPreviewWindow::unreadablePictureIsReported()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, message);
     ListFixture list;
     const QString path = list.dir.filePath(QStringLiteral("photo.jpg"));
-    if (!content.isNull())
+    if (content == "fifo")
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (!content.isNull())
         QVERIFY(writeFile(path, content));
     list.entries.append(new PhotoListEntry(path));
     QPointer<PreviewWindow> window = list.open(0);
@@ -231,16 +241,15 @@ void TestPreviewWindow::unreadablePictureIsReported()
     QCOMPARE(contextOf(window)->pixelsPerMeter, 0.0f);
     QCOMPARE(contextOf(window)->magnification, 0.0);
     QCOMPARE(magEditOf(window)->text(), QStringLiteral("None"));
-    const QString message = window->statusBar()->currentMessage();
-    QVERIFY2(message.contains(QStringLiteral("cannot be read")), qPrintable(message));
-    QVERIFY2(message.contains(path), qPrintable(message));
+    QCOMPARE(window->statusBar()->currentMessage(), message);
 
     // A typed magnification is not written into what is no picture.
     magEditOf(window)->setText(QStringLiteral("4"));
     MessageBoxAnswerer answerer;
     QVERIFY(closeWindow(window));
     QVERIFY(answerer.texts.isEmpty());
-    QCOMPARE(readFile(path), content.isNull() ? QByteArray() : content);
+    if (content != "fifo")
+        QCOMPARE(readFile(path), content.isNull() ? QByteArray() : content);
 }
 
 void TestPreviewWindow::unchangedCalibrationIsNotWritten_data()
