@@ -10,7 +10,13 @@ bool PhotoResolution::holds(double dotsPerMeter)
 double PhotoResolution::maxMagnification(double baseDotsPerMeter)
 {
     // The base up to the next whole dot, so that the photo's rounding cannot pass the limit.
-    return std::floor(maxDotsPerMeter / std::ceil(baseDotsPerMeter) * 100.0) / 100.0;
+    const double base = std::ceil(baseDotsPerMeter);
+    double hundredths = std::floor(maxDotsPerMeter / base * 100.0);
+    // Magnifications are kept as floats, and a photo rounds its resolution up from half a dot:
+    // the value offered must be held in that form too.
+    while (hundredths > 0 && !holds(base * double(float(hundredths / 100.0)) + 0.5))
+        --hundredths;
+    return hundredths / 100.0;
 }
 
 QString PhotoResolution::tooHighMessage(double magnification, double highest)

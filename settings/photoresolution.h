@@ -5,13 +5,16 @@
 #include <QString>
 
 // A photo carries its magnification in its resolution, and a JPEG header keeps that as a
-// 16-bit number of dots per centimetre: more wraps round into a wrong calibration.
+// 16-bit number of dots per inch or per centimetre. Qt's writer takes whichever unit comes
+// closer, so past 65535 dots per inch it may choose inches and wrap round into a wrong
+// calibration, although centimetres would still hold the value.
 class PhotoResolution
 {
     Q_DECLARE_TR_FUNCTIONS(PhotoResolution)
 
 public:
-    static constexpr double maxDotsPerMeter = 6553500.0;
+    // 65535 dots per inch, to the whole dot per metre below.
+    static constexpr double maxDotsPerMeter = 2580118.0;
 
     // Whether a photo can hold this many dots per metre.
     static bool holds(double dotsPerMeter);

@@ -260,7 +260,7 @@ void TestMagDialog::escapeLeavesTheOutputs()
 
 void TestMagDialog::magnificationAPhotoCannotHoldIsRefused()
 {
-    // At 96 dpi a photo holds at most 6553500 / 3780 = 1733.73 times.
+    // At 96 dpi a photo holds at most 2580118 / 3780 = 682.57 times.
     Calibration c(2.0, 1000.0);
     c.context.dpi = 96;
     QTest::keyClicks(c.actual(), QStringLiteral("1"));
@@ -272,16 +272,16 @@ void TestMagDialog::magnificationAPhotoCannotHoldIsRefused()
     });
     c.ok()->click();
     QVERIFY(box.answered);
-    QVERIFY2(told.contains(QLatin1String("2000.00")) && told.contains(QLatin1String("1733.73")),
+    QVERIFY2(told.contains(QLatin1String("2000.00")) && told.contains(QLatin1String("682.57")),
              qPrintable(told));
     QCOMPARE(c.magnification, -1.0f);
     QVERIFY(!c.dialog->result());
 
     // The highest value it can hold is taken.
-    c.actual()->setText(QStringLiteral("1.16")); // 2 * 1000 / 1.16 = 1724.14
-    QCOMPARE(c.adjusted(), QStringLiteral("1724.14"));
+    c.actual()->setText(QStringLiteral("2.94")); // 2 * 1000 / 2.94 = 680.27
+    QCOMPARE(c.adjusted(), QStringLiteral("680.27"));
     c.ok()->click();
-    QCOMPARE(c.magnification, 1724.14f);
+    QCOMPARE(c.magnification, 680.27f);
 }
 
 void TestMagDialog::calibrationSetsThePictureMagnification()

@@ -5,6 +5,7 @@
 #include "globelsettings.h"
 #include "maglineedit.h"
 #include "mainwindow.h"
+#include "photoresolution.h"
 #include "photoview.h"
 #include "previewwindow.h"
 #include "testsupport.h"
@@ -82,6 +83,7 @@ private slots:
     void magnificationBoxClick();
     void magnificationBoxLeft_data();
     void magnificationBoxLeft();
+    void magnificationAtTheLimit();
     void magnificationFromTheSettings();
     void crossing();
     void fullScreenRoundTrip();
@@ -161,9 +163,9 @@ void TestWindowCommands::photoCarriesTheMagnification_data()
     QTest::newRow("2.5") << "2.5" << 2.5f;
     QTest::newRow("10") << "10" << 10.0f;
     // Near and past what a JPEG's resolution holds at a screen of 96 or 100 dpi.
+    QTest::newRow("655") << "655" << 655.0f;
+    QTest::newRow("682") << "682" << 682.0f;
     QTest::newRow("1664.5") << "1664.5" << 1664.5f;
-    QTest::newRow("1665") << "1665" << 1665.0f;
-    QTest::newRow("1734") << "1734" << 1734.0f;
     QTest::newRow("1e9") << "1e9" << 1e9f;
     QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity();
 }
@@ -181,9 +183,8 @@ void TestWindowCommands::photoCarriesTheMagnification()
     const int expectedX = static_cast<int>(live.dotsPerMeterX() * double(factor) + 0.5);
     const int expectedY = static_cast<int>(live.dotsPerMeterY() * double(factor) + 0.5);
 
-    // A JPEG holds at most 65535 dots per centimetre; past that no photo is taken, and the
-    // user is told why.
-    if (!(live.dotsPerMeterX() * double(factor) + 0.5 <= 6553500.0)) {
+    // Past what a JPEG holds no photo is taken, and the user is told why.
+    if (!PhotoResolution::holds(live.dotsPerMeterX() * double(factor) + 0.5)) {
         ModalCloser closer;
         action(window.get(), "actionPhoto")->trigger();
         QVERIFY(photoFiles().isEmpty());
@@ -204,6 +205,9 @@ void TestWindowCommands::photoCarriesTheMagnification()
     QCOMPARE(photo.size(), live.size());
     QCOMPARE(QPoint(photo.dotsPerMeterX(), photo.dotsPerMeterY()),
              jpegRoundTrip(expectedX, expectedY));
+    // Kept to the file's precision, never wrapped into another magnification.
+    QVERIFY2(qAbs(photo.dotsPerMeterX() - expectedX) <= 100,
+             qPrintable(QStringLiteral("%1 for %2").arg(photo.dotsPerMeterX()).arg(expectedX)));
 
     PhotoView *photos = list("PhotolistView");
     QCOMPARE(photos->entries.size(), 1);
@@ -568,9 +572,11 @@ void TestWindowCommands::magnificationBoxLeft_data()
                          << "None" << 2.0f;
     QTest::newRow("inf") << "inf"
                          << "None" << 2.0f;
-    QTest::newRow("1000") << "1000"
-                          << "1000.00" << 1000.0f;
+    QTest::newRow("600") << "600"
+                         << "600.00" << 600.0f;
     // More than a photo's resolution can hold: refused with a message.
+    QTest::newRow("1000") << "1000"
+                          << "None" << 2.0f;
     QTest::newRow("10000") << "10000"
                            << "None" << 2.0f;
     QTest::newRow("empty") << ""
@@ -593,10 +599,50 @@ void TestWindowCommands::magnificationBoxLeft()
     QCOMPARE(magBox()->text(), boxAfter);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, storedAfter);
     QCOMPARE(changed.count(), storedAfter != 2.0f ? 1 : 0);
-    const bool tooHigh = typed == QLatin1String("10000");
+    const bool tooHigh = typed == QLatin1String("1000") || typed == QLatin1String("10000");
     QCOMPARE(closer.texts.size(), tooHigh ? 1 : 0);
     if (tooHigh)
         QVERIFY(closer.texts.first().contains(QLatin1String("more than a photo can hold")));
+}
+
+void TestWindowCommands::magnificationAtTheLimit()
+{
+    buildWindow();
+    waitForFrames();
+    ModalCloser closer;
+    magBox()->setText(QStringLiteral("1e9"));
+    emit magBox()->focussed(false);
+    QCOMPARE(closer.texts.size(), 1);
+    const QString offered = QRegularExpression(QStringLiteral("the highest is (\\d+\\.\\d\\d)\\.$"))
+                                .match(closer.texts.at(0))
+                                .captured(1);
+    QVERIFY2(!offered.isEmpty(), qPrintable(closer.texts.at(0)));
+
+    // The highest value offered is taken, and its photo keeps it.
+    magBox()->setText(offered);
+    emit magBox()->focussed(false);
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, offered.toFloat());
+    QCOMPARE(magBox()->text(), offered);
+    const QImage live = shownFrame(window.get());
+    action(window.get(), "actionPhoto")->trigger();
+    QCOMPARE(closer.texts.size(), 1);
+    PhotoView *photos = list("PhotolistView");
+    QCOMPARE(photos->entries.size(), 1);
+    const QImage photo(photos->entries.first()->filePath());
+    const double written = live.dotsPerMeterX() * double(offered.toFloat());
+    QVERIFY2(
+        qAbs(photo.dotsPerMeterX() - written) <= 100,
+        qPrintable(
+            QStringLiteral("%1 read back, %2 written").arg(photo.dotsPerMeterX()).arg(written)));
+
+    // A hundredth more is refused.
+    magBox()->setText(QString::number(offered.toDouble() + 0.01, 'f', 2));
+    emit magBox()->focussed(false);
+    QCOMPARE(closer.texts.size(), 2);
+    QVERIFY(closer.texts.at(1).endsWith(QStringLiteral("the highest is %1.").arg(offered)));
+    QCOMPARE(magBox()->text(), QStringLiteral("None"));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, offered.toFloat());
 }
 
 void TestWindowCommands::magnificationFromTheSettings()

@@ -1,0 +1,112 @@
+#include "photoresolution.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+namespace {
+
+// The dots per metre a JPEG written with these reads back with.
+int jpegRoundTrip(int dotsPerMeter)
+{
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return QImage::fromData(bytes, "JPG").dotsPerMeterX();
+}
+
+// Whole dots per inch or per centimetre: the reader gets back at most this far from what was
+// written.
+bool keptByJpeg(int dotsPerMeter)
+{
+    return qAbs(jpegRoundTrip(dotsPerMeter) - dotsPerMeter) <= 100;
+}
+
+const int limit = static_cast<int>(PhotoResolution::maxDotsPerMeter);
+
+} // namespace
+
+class TestPhotoResolution : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyValueUpToTheLimitIsKept();
+    void aboveTheLimitValuesWrap();
+    void holds_data();
+    void holds();
+    void maxMagnification_data();
+    void maxMagnification();
+};
+
+void TestPhotoResolution::everyValueUpToTheLimitIsKept()
+{
+    // Near the top, where the writer's choice of unit matters, every value.
+    for (int dpm = limit - 20000; dpm <= limit; ++dpm)
+        QVERIFY2(keptByJpeg(dpm), qPrintable(QString::number(dpm)));
+    for (int dpm = 1000; dpm < limit; dpm += 997)
+        QVERIFY2(keptByJpeg(dpm), qPrintable(QString::number(dpm)));
+}
+
+void TestPhotoResolution::aboveTheLimitValuesWrap()
+{
+    // The limit is no guess: a few dots per metre above it the file names another resolution,
+    // and so it does for many values below the centimetre field's end.
+    int wrapped = 0;
+    for (int dpm = limit + 1; dpm <= limit + 100; ++dpm)
+        wrapped += keptByJpeg(dpm) ? 0 : 1;
+    QVERIFY(wrapped > 0);
+    for (int dpm : {2600000, 3000003, 6553137, 6553549, 10000000})
+        QVERIFY2(!keptByJpeg(dpm), qPrintable(QString::number(dpm)));
+}
+
+void TestPhotoResolution::holds_data()
+{
+    QTest::addColumn<double>("dotsPerMeter");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("none at 96 dpi") << 1890.5 << true;
+    QTest::newRow("the limit") << PhotoResolution::maxDotsPerMeter << true;
+    QTest::newRow("above") << PhotoResolution::maxDotsPerMeter + 0.5 << false;
+    QTest::newRow("centimetre field's end") << 6553500.0 << false;
+    QTest::newRow("inf") << qInf() << false;
+    QTest::newRow("nan") << qQNaN() << false;
+}
+
+void TestPhotoResolution::holds()
+{
+    QFETCH(double, dotsPerMeter);
+    QFETCH(bool, held);
+    QCOMPARE(PhotoResolution::holds(dotsPerMeter), held);
+}
+
+void TestPhotoResolution::maxMagnification_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::newRow("96 dpi") << 3780;
+    QTest::newRow("100 dpi") << 3937;
+    QTest::newRow("144 dpi") << 5669;
+    QTest::newRow("192 dpi") << 7559;
+    QTest::newRow("odd") << 4099;
+}
+
+void TestPhotoResolution::maxMagnification()
+{
+    QFETCH(int, screen);
+    const double highest = PhotoResolution::maxMagnification(screen);
+    // Two decimals, as the boxes show it.
+    QCOMPARE(qRound(highest * 100) / 100.0, highest);
+    // A photo taken at it, as the main window takes one from a float, keeps it; a hundredth
+    // more is not held.
+    const double written = screen * double(float(highest)) + 0.5;
+    QVERIFY(PhotoResolution::holds(written));
+    QVERIFY(keptByJpeg(static_cast<int>(written)));
+    QVERIFY(!PhotoResolution::holds(screen * (highest + 0.01) + 0.5));
+}
+
+QTEST_GUILESS_MAIN(TestPhotoResolution)
+#include "tst_photoresolution.moc"
