@@ -65,6 +65,7 @@ void MyTimer::Start()
     if (QDateTime::currentDateTime().secsTo(ui->dateTimeEdit->dateTime()) > 0) {
         ui->startButton->setEnabled(false);
         pollTimer->start(1000);
+        showCountdown(QDateTime::currentDateTime().msecsTo(ui->dateTimeEdit->dateTime()));
         for (QWidget *input :
              {static_cast<QWidget *>(ui->dateTimeEdit), static_cast<QWidget *>(ui->spinInterval),
               static_cast<QWidget *>(ui->spinTotalNumber),
@@ -86,6 +87,7 @@ void MyTimer::Stop()
         emit doRecord(false);
     shotsLeft = 0;
     ++seriesNumber;
+    ui->countdownLabel->clear();
     ui->lcdNumber->setDigitCount(6);
     ui->lcdNumber->display(0);
 
@@ -106,12 +108,27 @@ void MyTimer::timeoutslot()
     if (inRecordingWait)
         return;
     if (shotsLeft == 0) {
-        if (QDateTime::currentDateTime().secsTo(ui->dateTimeEdit->dateTime()) != 0)
+        // Any poll from the start time on begins the series: a machine that
+        // was busy or asleep at that second must not leave it waiting.
+        const qint64 left = QDateTime::currentDateTime().msecsTo(ui->dateTimeEdit->dateTime());
+        if (left > 0) {
+            showCountdown(left);
             return;
+        }
+        ui->countdownLabel->clear();
         takeFirstShot();
     } else {
         takeNextShot();
     }
+}
+
+void MyTimer::showCountdown(qint64 milliseconds)
+{
+    const qint64 seconds = (milliseconds + 999) / 1000;
+    ui->countdownLabel->setText(tr("Starts in %1:%2:%3")
+                                    .arg(seconds / 3600)
+                                    .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                    .arg(seconds % 60, 2, 10, QLatin1Char('0')));
 }
 
 void MyTimer::takeFirstShot()

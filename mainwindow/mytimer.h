@@ -36,6 +36,7 @@ protected:
 private:
     class SlotScope;
 
+    void showCountdown(qint64 milliseconds);
     void takeFirstShot();
     void takeNextShot();
     bool recordFor(int seconds);

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -73,6 +74,9 @@ private slots:
     void stopDuringARecording_data();
     void stopDuringARecording();
     void closeDuringARecording();
+    void startsAfterAMissedSecond_data();
+    void startsAfterAMissedSecond();
+    void countdownWhileWaiting();
 
 private:
     MyTimer *openDialog();
@@ -419,6 +423,65 @@ void TestTimedCapture::closeDuringARecording()
     QTest::qWait(1500);
     QCOMPARE(records, QList<bool>({true, false}));
     QVERIFY(owner->findChildren<MyTimer *>().isEmpty());
+}
+
+void TestTimedCapture::startsAfterAMissedSecond_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("1.5 s late") << 1500;
+    // As after a laptop's sleep.
+    QTest::newRow("4 s late") << 4000;
+}
+
+void TestTimedCapture::startsAfterAMissedSecond()
+{
+    QFETCH(int, lateMs);
+    QPointer<MyTimer> dialog = openDialog();
+    QSignalSpy captures(dialog.data(), &MyTimer::doCapture);
+    startSeries(dialog, false, 1, 2);
+    const QDateTime start = field<QDateTimeEdit>(dialog, "dateTimeEdit")->dateTime();
+    // The machine handles no events until well past the start time's second,
+    // so that no poll lands within it.
+    while (QDateTime::currentDateTime() < start.addMSecs(lateMs))
+        QThread::msleep(20);
+    QTRY_COMPARE_WITH_TIMEOUT(captures.count(), 1, 5000);
+    QVERIFY(QDateTime::currentDateTime() >= start);
+    // The series goes on from there as usual.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+    QCOMPARE(captures.count(), 2);
+}
+
+void TestTimedCapture::countdownWhileWaiting()
+{
+    QPointer<MyTimer> dialog = openDialog();
+    auto *countdown = field<QLabel>(dialog, "countdownLabel");
+    QVERIFY(countdown);
+    QVERIFY(countdown->text().isEmpty());
+    QSignalSpy captures(dialog.data(), &MyTimer::doCapture);
+
+    // Far ahead: hours, minutes and seconds.
+    auto *startTime = field<QDateTimeEdit>(dialog, "dateTimeEdit");
+    startTime->setDateTime(QDateTime::currentDateTime().addSecs(2 * 3600 + 5 * 60 + 7));
+    QTest::mouseClick(field<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+    QVERIFY2(countdown->text() == QStringLiteral("Starts in 2:05:07")
+                 || countdown->text() == QStringLiteral("Starts in 2:05:06"),
+             qPrintable(countdown->text()));
+    QVERIFY(countdown->isVisible());
+    QTest::mouseClick(field<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
+    QVERIFY(countdown->text().isEmpty());
+
+    // Near: counts down at each poll and goes when the series begins.
+    startSeries(dialog, false, 1, 1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^Starts in 0:00:0[12]$"))
+                 .match(countdown->text())
+                 .hasMatch(),
+             qPrintable(countdown->text()));
+    QStringList shown;
+    connect(dialog.data(), &MyTimer::doCapture, this, [&] { shown << countdown->text(); });
+    QTRY_VERIFY_WITH_TIMEOUT(
+        countdown->text() == QStringLiteral("Starts in 0:00:01") || !captures.isEmpty(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(captures.count(), 1, 5000);
+    QCOMPARE(shown, QStringList(QString()));
 }
 
 QTEST_MAIN(TestTimedCapture)
