@@ -1,17 +1,23 @@
 #include "photoview.h"
 
 #include "aviplayer.h"
+#include "desktoptrash.h"
+#include "picturereader.h"
 #include "previewwindow.h"
 #include "waitcursor.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -36,6 +42,66 @@ QString iconFileFor(const QString &path)
     return path;
 }
 
+// A message box shows the first few of many lines.
+QString summary(const QStringList &lines)
+{
+    constexpr int shown = 10;
+    QStringList text = lines.mid(0, shown);
+    if (lines.size() > shown)
+        text << PhotoView::tr("... and %n more.", nullptr, lines.size() - shown);
+    return text.join(QLatin1Char('\n'));
+}
+
+// The copy is written beside the target and renamed over it when whole, so a
+// failed copy leaves the target as it was; the source is only read.
+bool copyFile(const QString &from, const QString &to, QString *reason)
+{
+    // Opening a pipe or a device would wait for a writer that may never come.
+    const QFileInfo info(from);
+    if (!info.isFile()) {
+        *reason = info.exists() ? PhotoView::tr("it is not a regular file")
+                                : PhotoView::tr("it does not exist");
+        return false;
+    }
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *reason = source.errorString();
+        return false;
+    }
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly)) {
+        *reason = target.errorString();
+        return false;
+    }
+    const WaitCursor wait;
+    for (;;) {
+        const QByteArray chunk = source.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        if (target.write(chunk) != chunk.size())
+            break;
+    }
+    // The save file would rename a short write over the target unless told otherwise.
+    const bool read = source.error() == QFileDevice::NoError;
+    if (!read || !target.flush() || target.error() != QFileDevice::NoError) {
+        *reason = read ? target.errorString() : source.errorString();
+        target.cancelWriting();
+        return false;
+    }
+    if (!target.commit()) {
+        *reason = target.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo first(a), second(b);
+    return first.exists() && second.exists()
+           && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
 } // namespace
 
 PhotoView::PhotoView(QWidget *parent)
@@ -52,6 +118,15 @@ PhotoView::PhotoView(QWidget *parent)
     setGridSize(QSize(148, 160));
     setIconSize(QSize(144, 144));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    openAction = new QAction(this);
+    saveAsAction = new QAction(this);
+    copyAction = new QAction(this);
+    deleteAction = new QAction(this);
+    deleteAllAction = new QAction(this);
+    retranslateMenu();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &PhotoView::ShowContextMenu);
 
     connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
 
@@ -292,22 +367,161 @@ void PhotoView::deleteSelected()
     if (answer != QMessageBox::Yes)
         return;
 
-    if (selected.size() == entries.size()) {
+    QList<int> rows;
+    for (const QModelIndex &index : selected)
+        rows.append(index.row());
+    removeRows(rows);
+}
+
+void PhotoView::removeRows(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return;
+    if (rows.size() == entries.size()) {
         itemModel->removeRows(0, itemModel->rowCount());
         qDeleteAll(entries);
         entries.clear();
         listChanged();
         return;
     }
-
-    QList<int> rows;
-    for (const QModelIndex &index : selected)
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // From the highest row down, so that the rows still to go keep their numbers.
     for (int row : qAsConst(rows)) {
         itemModel->removeRow(row);
         delete entries.takeAt(row);
     }
     listChanged();
+}
+
+void PhotoView::retranslateMenu()
+{
+    openAction->setText(tr("Open"));
+    saveAsAction->setText(tr("Save as"));
+    copyAction->setText(tr("Copy"));
+    deleteAction->setText(tr("Delete"));
+    deleteAllAction->setText(tr("Delete All"));
+}
+
+void PhotoView::ShowContextMenu(const QPoint &pos)
+{
+    QMenu menu(this);
+    if (currentIndex().isValid()) {
+        menu.addAction(openAction);
+        menu.addAction(saveAsAction);
+        if (!isVideoList())
+            menu.addAction(copyAction);
+        menu.addAction(deleteAction);
+        menu.addAction(deleteAllAction);
+    }
+    const QAction *chosen = menu.exec(viewport()->mapToGlobal(pos));
+    if (!chosen)
+        return;
+    if (chosen == deleteAllAction) {
+        QList<int> rows;
+        for (int row = 0; row < entries.size(); ++row)
+            rows.append(row);
+        deleteFiles(rows, tr("Do you really want to move the %n listed file(s) to the trash?",
+                             nullptr, rows.size()));
+        return;
+    }
+    const QModelIndex target = indexAt(pos);
+    if (!target.isValid())
+        return;
+    const QString path = target.data(Qt::ToolTipRole).toString();
+    if (chosen == openAction)
+        openItem(target);
+    else if (chosen == saveAsAction)
+        saveAs(path);
+    else if (chosen == copyAction)
+        copyPicture(path);
+    else if (chosen == deleteAction)
+        deleteFiles({target.row()},
+                    tr("Do you really want to move %1 to the trash?").arg(strippedName(path)));
+}
+
+void PhotoView::saveAs(const QString &path)
+{
+    const bool video = path.right(3) == QLatin1String("avi");
+    const QString name = QFileDialog::getSaveFileName(
+        this, video ? QStringLiteral("Save a AVI movie...") : QStringLiteral("Save a JPG image..."),
+        QString(), video ? QStringLiteral("Movies (*.avi)") : QStringLiteral("Images (*.jpg)"));
+    // Cancelled, or the file itself, which is never removed in favour of itself.
+    if (name.isEmpty() || sameFile(path, name))
+        return;
+    QString reason;
+    if (!copyFile(path, name, &reason))
+        reportFailures(tr("Save as"), {tr("Cannot save %1 as %2: %3.").arg(path, name, reason)});
+}
+
+void PhotoView::copyPicture(const QString &path)
+{
+    const PictureReader::Picture picture = PictureReader::read(path);
+    // A picture that cannot be read leaves the clipboard as it was.
+    if (picture.status != PictureReader::Status::Ok) {
+        reportFailures(tr("Copy"),
+                       {tr("Cannot copy %1: %2").arg(path, PictureReader::message(picture, path))});
+        return;
+    }
+    QApplication::clipboard()->setImage(picture.image, QClipboard::Clipboard);
+}
+
+void PhotoView::deleteFiles(const QList<int> &rows, const QString &question)
+{
+    if (rows.isEmpty())
+        return;
+    if (QMessageBox::question(this, tr("Delete Files"), question,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        != QMessageBox::Yes)
+        return;
+
+    // The rows are held by index: the list may grow while a question is open.
+    QList<QPersistentModelIndex> gone;
+    QList<QPersistentModelIndex> kept;
+    QStringList keptReasons;
+    for (int row : qAsConst(rows)) {
+        const QPersistentModelIndex index(itemModel->index(row, 0));
+        const QString path = entries.at(row)->filePath();
+        QString reason;
+        if (!QFileInfo::exists(path) || DesktopTrash::moveToTrash(path, &reason)) {
+            gone << index;
+        } else {
+            kept << index;
+            keptReasons << tr("%1: %2").arg(path, reason);
+        }
+    }
+
+    QStringList failures;
+    if (!kept.isEmpty()
+        && QMessageBox::question(this, tr("Delete Files"),
+                                 tr("%n file(s) cannot be moved to the trash:\n%1\nDelete them for "
+                                    "good? They cannot be restored.",
+                                    nullptr, kept.size())
+                                     .arg(summary(keptReasons)),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               == QMessageBox::Yes) {
+        for (const QPersistentModelIndex &index : qAsConst(kept)) {
+            if (!index.isValid())
+                continue;
+            QFile file(entries.at(index.row())->filePath());
+            if (file.remove() || !file.exists())
+                gone << index;
+            else
+                failures << tr("Cannot delete %1: %2.").arg(file.fileName(), file.errorString());
+        }
+    }
+
+    QList<int> goneRows;
+    for (const QPersistentModelIndex &index : qAsConst(gone)) {
+        if (index.isValid())
+            goneRows << index.row();
+    }
+    removeRows(goneRows);
+    reportFailures(tr("Delete Files"), failures);
+}
+
+void PhotoView::reportFailures(const QString &title, const QStringList &failures)
+{
+    if (!failures.isEmpty())
+        QMessageBox::warning(this, title, summary(failures));
 }

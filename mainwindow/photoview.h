@@ -13,6 +13,7 @@
 #include <QTimer>
 
 class PreviewWindow;
+class QAction;
 class QStandardItemModel;
 
 // The thumbnail list of photos or videos, with its list file. It takes the video
@@ -42,6 +43,9 @@ public:
     // The file the list is kept in: the application data folder and the object name.
     QString listFileName() const;
 
+    // Sets the context menu's texts in the current language.
+    void retranslateMenu();
+
     QList<PhotoListEntry *> entries;
     // Picture path to the editor showing it; the editors keep their own entries up to date.
     QMap<QString, PreviewWindow *> openWindows;
@@ -57,9 +61,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void leaveEvent(QEvent *event) override;
 
+private slots:
+    void ShowContextMenu(const QPoint &pos);
+
 private:
     bool isVideoList() const;
     void openPhoto(int row);
+    void saveAs(const QString &path);
+    void copyPicture(const QString &path);
+    // Asks the question, then moves the files of these rows to the trash (or, where it cannot,
+    // deletes them when the user agrees) and takes the rows whose files are gone out of the list.
+    void deleteFiles(const QList<int> &rows, const QString &question);
+    void removeRows(QList<int> rows);
+    void reportFailures(const QString &title, const QStringList &failures);
     void appendItem(const QString &path);
     void deleteSelected();
     void setThumbnail(quint64 id, const PictureReader::Picture &picture);
@@ -67,6 +81,12 @@ private:
     void saveSoon();
     bool writeList(QString *reason);
     void warnCannotWrite(const QString &reason);
+
+    QAction *openAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *deleteAllAction = nullptr;
 
     ThumbnailLoader thumbnailLoader;
     QHash<quint64, QPersistentModelIndex> pendingIcons;
