@@ -64,7 +64,8 @@ void MagDialog::OkClicked()
 {
     const float value = ui->MagEdit->text().toFloat();
     const double highest = PhotoResolution::maxMagnification(context->screenDotsPerMeter());
-    if (value > highest) {
+    // As a float, as it is stored: the highest value itself is taken.
+    if (value > static_cast<float>(highest)) {
         QMessageBox::warning(this, windowTitle(),
                              PhotoResolution::tooHighMessage(value, highest) + QLatin1Char('\n')
                                  + tr("Please check the actual dimension."));

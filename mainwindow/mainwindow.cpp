@@ -634,7 +634,8 @@ void MainWindow::doChangeSysMagnification(const QString &text)
         return;
     }
     const double highest = highestPhotoMagnification();
-    if (magnification > highest) {
+    // As a float, as it is typed and stored: the highest value itself is taken.
+    if (magnification > static_cast<float>(highest)) {
         magEdit->setText(tr("None"));
         QMessageBox::warning(this, tr("Magnification"),
                              PhotoResolution::tooHighMessage(magnification, highest));

@@ -61,7 +61,7 @@ void TestPhotoResolution::aboveTheLimitValuesWrap()
     for (int dpm = limit + 1; dpm <= limit + 100; ++dpm)
         wrapped += keptByJpeg(dpm) ? 0 : 1;
     QVERIFY(wrapped > 0);
-    for (int dpm : {2600000, 3000003, 6553137, 6553549, 10000000})
+    for (int dpm : {2580138, 3000003, 4000019, 6553137, 6553549, 10000000})
         QVERIFY2(!keptByJpeg(dpm), qPrintable(QString::number(dpm)));
 }
 
