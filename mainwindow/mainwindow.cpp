@@ -868,6 +868,8 @@ void MainWindow::doLang(QAction *action)
 
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
+    ui->PhotolistView->retranslateMenu();
+    ui->VideolistView->retranslateMenu();
     setWindowTitle(settings->appTitle());
     doChangeSysMagnification(magEdit->text());
 }

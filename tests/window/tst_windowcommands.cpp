@@ -107,6 +107,15 @@ private:
     void waitForFrames();
     MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
     PhotoView *list(const char *name) const { return child<PhotoView>(window.get(), name); }
+    // The texts of a list's context-menu entries, in the order they are made.
+    QStringList listMenuTexts(const char *name) const
+    {
+        QStringList texts;
+        for (QAction *entry :
+             list(name)->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+            texts << entry->text();
+        return texts;
+    }
     QStringList photoFiles() const;
 
     std::unique_ptr<QTemporaryDir> scratch;
@@ -1018,12 +1027,17 @@ void TestWindowCommands::languages()
         }
         QVERIFY(magLabel);
         QCOMPARE(magLabel->text(), QStringLiteral("Grossissement: "));
+        QCOMPARE(listMenuTexts("PhotolistView"),
+                 QStringList({"Ouvrir", "Save as", "Copy", "Delete", "Tout supprimer"}));
+        QCOMPARE(listMenuTexts("VideolistView"), listMenuTexts("PhotolistView"));
         // English has no file: the texts go back to the source texts.
         action(window.get(), "actionEnglish")->trigger();
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
         QCOMPARE(child<QMenu>(window.get(), "menuFile")->title(), QStringLiteral("File"));
         QCOMPARE(magBox()->text(), QStringLiteral("None"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
+        QCOMPARE(listMenuTexts("VideolistView"),
+                 QStringList({"Open", "Save as", "Copy", "Delete", "Delete All"}));
         action(window.get(), "actionFrench")->trigger();
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));
         QCOMPARE(magBox()->text(), QStringLiteral("Aucun"));

@@ -28,4 +28,15 @@
         <translation>Vedrisco Pro (fr)</translation>
     </message>
 </context>
+<context>
+    <name>PhotoView</name>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Tout supprimer</translation>
+    </message>
+</context>
 </TS>
