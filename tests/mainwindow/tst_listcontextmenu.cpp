@@ -489,11 +489,11 @@ void TestListContextMenu::copy_data()
     QTest::newRow("photo") << "b.jpg"
                            << "";
     QTest::newRow("missing") << "gone.jpg"
-                             << "it does not exist";
+                             << "gone.jpg cannot be read as a picture.";
     QTest::newRow("not a picture") << "text.jpg"
-                                   << "*";
+                                   << "text.jpg cannot be read as a picture.";
     QTest::newRow("a folder") << "folder.jpg"
-                              << "it is not a regular file";
+                              << "folder.jpg is not a picture file.";
 }
 
 void TestListContextMenu::copy()
@@ -520,13 +520,7 @@ void TestListContextMenu::copy()
     // Reported, and what the clipboard held stays there.
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("held before"));
     QCOMPARE(user->titles, QStringList{QStringLiteral("Copy")});
-    const QString start = QStringLiteral("Cannot copy %1: ").arg(path);
-    const QString text = user->texts.value(0);
-    QVERIFY2(text.startsWith(start) && text.endsWith(QLatin1Char('.')), qPrintable(text));
-    if (reason != QLatin1String("*"))
-        QCOMPARE(text, start + reason + QLatin1Char('.'));
-    else
-        QVERIFY2(text.size() > start.size() + 1, qPrintable(text));
+    QCOMPARE(user->texts, QStringList{QStringLiteral("Cannot copy %1: %2").arg(path, reason)});
 }
 
 void TestListContextMenu::deleteOne_data()
