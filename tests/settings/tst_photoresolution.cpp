@@ -1,30 +1,15 @@
 #include "photoresolution.h"
+#include "testsupport.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QtTest>
 
 namespace {
-
-// The dots per metre a JPEG written with these reads back with.
-int jpegRoundTrip(int dotsPerMeter)
-{
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return QImage::fromData(bytes, "JPG").dotsPerMeterX();
-}
 
 // Whole dots per inch or per centimetre: the reader gets back at most this far from what was
 // written.
 bool keptByJpeg(int dotsPerMeter)
 {
-    return qAbs(jpegRoundTrip(dotsPerMeter) - dotsPerMeter) <= 100;
+    return qAbs(jpegResolutionRoundTrip(dotsPerMeter, dotsPerMeter).x() - dotsPerMeter) <= 100;
 }
 
 const int limit = static_cast<int>(PhotoResolution::maxDotsPerMeter);

@@ -67,3 +67,17 @@ QByteArray jpegClaiming(const QSize &size)
     bytes[frame + 8] = char(size.width() & 0xFF);
     return bytes + QByteArray(4096, '\0');
 }
+
+QPoint jpegResolutionRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    image.setDotsPerMeterX(dotsPerMeterX);
+    image.setDotsPerMeterY(dotsPerMeterY);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    const QImage back = QImage::fromData(bytes, "JPG");
+    return QPoint(back.dotsPerMeterX(), back.dotsPerMeterY());
+}

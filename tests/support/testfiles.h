@@ -2,6 +2,7 @@
 #define TESTFILES_H
 
 #include <QByteArray>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -19,5 +20,8 @@ bool makeLink(const QString &target, const QString &link);
 
 // A JPEG of a few kilobytes whose header claims the given size.
 QByteArray jpegClaiming(const QSize &size);
+
+// The dots per metre (x, y) that a JPEG written by Qt with these reads back with.
+QPoint jpegResolutionRoundTrip(int dotsPerMeterX, int dotsPerMeterY);
 
 #endif // TESTFILES_H

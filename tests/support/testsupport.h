@@ -30,7 +30,8 @@
 // Files (testfiles.h). writeFile(path, bytes) makes missing folders and fails
 // the running test when it cannot write; readFile(path) is empty for a missing
 // file; makeLink(target, link) makes a sysfs-style relative link;
-// jpegClaiming(size) is a JPEG of a few kilobytes whose header claims that size.
+// jpegClaiming(size) is a JPEG of a few kilobytes whose header claims that size;
+// jpegResolutionRoundTrip(x, y) is the resolution a JPEG written with it reads back with.
 //
 // Faults of files (filesizelimit.h, stalledpipe.h). While a FileSizeLimit(bytes)
 // lives, writes past that size fail as on a full disk. StalledPipe(path) is a

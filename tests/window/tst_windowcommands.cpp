@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -36,25 +35,6 @@
 #include <memory>
 
 using namespace WindowTest;
-
-namespace {
-
-// The resolution a JPEG written with these dots per metre reads back with.
-QPoint jpegRoundTrip(int dotsPerMeterX, int dotsPerMeterY)
-{
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::gray);
-    image.setDotsPerMeterX(dotsPerMeterX);
-    image.setDotsPerMeterY(dotsPerMeterY);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    const QImage back = QImage::fromData(bytes, "JPG");
-    return QPoint(back.dotsPerMeterX(), back.dotsPerMeterY());
-}
-
-} // namespace
 
 class TestWindowCommands : public QObject
 {
@@ -213,7 +193,7 @@ void TestWindowCommands::photoCarriesTheMagnification()
     const QImage photo(path);
     QCOMPARE(photo.size(), live.size());
     QCOMPARE(QPoint(photo.dotsPerMeterX(), photo.dotsPerMeterY()),
-             jpegRoundTrip(expectedX, expectedY));
+             jpegResolutionRoundTrip(expectedX, expectedY));
     // Kept to the file's precision, never wrapped into another magnification.
     QVERIFY2(qAbs(photo.dotsPerMeterX() - expectedX) <= 100,
              qPrintable(QStringLiteral("%1 for %2").arg(photo.dotsPerMeterX()).arg(expectedX)));
