@@ -111,11 +111,12 @@ void CaptureThread::run()
 
         QElapsedTimer pass;
         pass.start();
-        cv::Mat frame;
+        // Each frame is read into a buffer that nobody else holds, which the
+        // queue then takes over: no copy is made.
+        cv::Mat frame = frameBuffers.take();
         if (capture && capture->read(frame)) {
             failedReads = 0;
-            // Each frame is read into a buffer of its own, which the queue
-            // takes over: no copy is made.
+            frameBuffers.keep(frame);
             frameQueue->push(std::move(frame));
         } else if (++failedReads < lostAfterFailedReads) {
             // A failed read travels as a null entry.
@@ -130,6 +131,8 @@ void CaptureThread::run()
         if (left > 0)
             msleep(static_cast<unsigned long>(left));
     }
+    // Held frames keep their pixels; only the pool lets go of them.
+    frameBuffers.clear();
     // Cleared here so that the thread can be started again.
     stopRequested = false;
     const bool cameraGone = lost;

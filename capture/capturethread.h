@@ -1,6 +1,8 @@
 #ifndef CAPTURETHREAD_H
 #define CAPTURETHREAD_H
 
+#include "framebufferpool.h"
+
 #include <QMutex>
 #include <QThread>
 
@@ -48,6 +50,7 @@ protected:
 private:
     FrameQueue *frameQueue;
     std::unique_ptr<CameraSource> capture;
+    FrameBufferPool frameBuffers; // used by the loop only
     QMutex stopMutex;
     bool stopRequested;
     bool lost = false; // guarded by stopMutex

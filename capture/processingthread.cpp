@@ -120,6 +120,11 @@ ProcessingThread::ProcessingThread(FrameQueue *frameQueue, int width, int height
     , recordingFile(QStringLiteral(""))
     , recording(false)
 {
+    // One pass a frame, each short: OpenCV's worker threads would only add
+    // the CPU they spend waking up and spinning for the next one.
+    static const bool sequentialOpenCv = (cv::setNumThreads(1), true);
+    Q_UNUSED(sequentialOpenCv)
+
     // Queued connections carry the records by value.
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
     qRegisterMetaType<ProcessingSettings>("ProcessingSettings");
@@ -248,13 +253,38 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
     QImage scaled(fitted, QImage::Format_RGB32);
     cv::Mat target(fitted.height(), fitted.width(), CV_8UC4, scaled.bits(),
                    static_cast<size_t>(scaled.bytesPerLine()));
-    if (fitted == QSize(picture.cols, picture.rows)) {
+    const cv::Size size(fitted.width(), fitted.height());
+    if (size == picture.size()) {
         cv::cvtColor(picture, target, cv::COLOR_BGR2BGRA);
         return scaled;
     }
-    const bool shrinking = fitted.width() < picture.cols;
-    cv::resize(picture, scaleBuffer, cv::Size(fitted.width(), fitted.height()), 0.0, 0.0,
-               shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    // Area averaging at a fractional factor costs many times a copy of a
+    // large frame, at exactly 2:1 hardly more than one. So the frame is
+    // halved by area while it stays at least twice the target; what is left
+    // is less than 2:1, and the last step runs on a quarter of the pixels or
+    // fewer.
+    cv::Mat source = picture;
+    size_t halvings = 0;
+    while (source.cols >= 2 * size.width && source.rows >= 2 * size.height) {
+        if (halvedFrames.size() <= halvings)
+            halvedFrames.emplace_back();
+        cv::Mat &half = halvedFrames[halvings++];
+        // An odd last row or column is left out: only an exact 2:1 takes the fast path.
+        const cv::Size halfSize(source.cols / 2, source.rows / 2);
+        cv::resize(source(cv::Rect(0, 0, halfSize.width * 2, halfSize.height * 2)), half, halfSize,
+                   0.0, 0.0, cv::INTER_AREA);
+        source = half;
+    }
+    if (source.size() == size) {
+        cv::cvtColor(source, target, cv::COLOR_BGR2BGRA);
+        return scaled;
+    }
+    // Close to 1:1 a linear step shows the same as area averaging at a
+    // fraction of its cost; further off only averaging keeps fine detail
+    // from turning into moire. Enlarging is linear.
+    const bool nearlyOneToOne = source.cols < size.width * 5 / 4;
+    cv::resize(source, scaleBuffer, size, 0.0, 0.0,
+               nearlyOneToOne ? cv::INTER_LINEAR : cv::INTER_AREA);
     cv::cvtColor(scaleBuffer, target, cv::COLOR_BGR2BGRA);
     return scaled;
 }

@@ -16,6 +16,7 @@
 #include <opencv2/core.hpp>
 
 #include <memory>
+#include <vector>
 
 class FrameQueue;
 class VideoRecorder;
@@ -88,6 +89,7 @@ private:
     int imageHeight;
     cv::Mat workImage;
     bool workImageIsFrame = false; // the popped frame itself, not a buffer of our own
+    std::vector<cv::Mat> halvedFrames; // the frame at 1/2, 1/4, ... of its size
     cv::Mat scaleBuffer;
     cv::Rect originalRoi;
     cv::Rect currentRoi;

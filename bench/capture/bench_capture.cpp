@@ -1,7 +1,7 @@
 // The capture engine's per-frame costs at the camera's frame sizes: one
-// processing pass (copy into the work image, date/time stamp, conversion to a
-// picture) against a plain memcpy of the same frame's bytes measured in the
-// same run, and the MJPEG writer's frames per second with both backends.
+// processing pass (date/time stamp, picture, scaling to a 640x480 live view) against a plain memcpy
+// of the same frame's bytes measured in the same run, and the MJPEG writer's frames per second with
+// both backends.
 
 #include "framequeue.h"
 #include "processingthread.h"
@@ -66,6 +66,7 @@ public:
         ProcessingFlags flags;
         flags.dateTimeOn = true;
         QMetaObject::invokeMethod(this, "updateProcessingFlags", Q_ARG(ProcessingFlags, flags));
+        setViewSize(QSize(640, 480));
     }
 
     void pass(cv::Mat &frame) { processFrame(frame); }

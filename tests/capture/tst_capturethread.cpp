@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace CaptureSources;
 
@@ -48,6 +49,7 @@ private slots:
     void loopsAClipAndKeepsItsSize();
     void pacesAClip();
     void fileSourceThatBlocksIsNotOpened();
+    void heldFramesKeepTheirPixels();
 
 private:
     std::unique_ptr<CaptureThread> makeThread(const QJsonObject &device, int width, int height);
@@ -279,6 +281,32 @@ void TestCaptureThread::fileSourceThatBlocksIsNotOpened()
     cv::Mat frame;
     QVERIFY(!source.read(frame));
     QCOMPARE(pipe.blockedReaders(), 0);
+}
+
+void TestCaptureThread::heldFramesKeepTheirPixels()
+{
+    // Frames are read into buffers used again once free: one still held (in
+    // the queue, shown, being recorded) must never be read into.
+    thread = makeThread(sequence(QStringLiteral("seq/%02d.png"), 100), 640, 480);
+    thread->start();
+    std::vector<cv::Mat> held;
+    QList<int> released;
+    for (int i = 0; i < 12; ++i) {
+        cv::Mat frame;
+        QVERIFY(takeFrame(*queue, frame));
+        if (i % 3 == 2) {
+            // Some go at once, so that there are free buffers to use again.
+            released << clipIndex(frame);
+            continue;
+        }
+        held.push_back(frame);
+    }
+    stop();
+    QList<int> indexes;
+    for (const cv::Mat &frame : held)
+        indexes << clipIndex(frame);
+    QCOMPARE(indexes, (QList<int>{0, 1, 0, 1, 0, 1, 0, 1}));
+    QCOMPARE(released, (QList<int>{2, 2, 2, 2}));
 }
 
 QTEST_GUILESS_MAIN(TestCaptureThread)

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(cv::Mat)
@@ -49,6 +52,42 @@ int redPixels(const QImage &picture, const QRect &area)
     return count;
 }
 
+// Gradients under a few large blocks, and a one-pixel checkerboard in the
+// bottom left quarter: detail far too fine for any scaled picture.
+cv::Mat patternFrame(int width, int height)
+{
+    cv::Mat frame(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            frame.at<cv::Vec3b>(y, x)
+                = cv::Vec3b(uchar(x * 255 / width), uchar(y * 255 / height), uchar(60));
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        cv::rectangle(frame, cv::Rect(width * i / 4, height / 4, width / 8, height / 3),
+                      cv::Scalar(0, 0, 255), cv::FILLED);
+    for (int y = height * 3 / 4; y < height; ++y) {
+        for (int x = 0; x < width / 4; ++x)
+            frame.at<cv::Vec3b>(y, x) = cv::Vec3b::all((x + y) % 2 ? 255 : 0);
+    }
+    return frame;
+}
+
+// Mean difference, over pixels and channels, of a 32-bit picture and a BGR frame.
+double meanDifference(const QImage &picture, const cv::Mat &bgr)
+{
+    double sum = 0.0;
+    for (int y = 0; y < bgr.rows; ++y) {
+        for (int x = 0; x < bgr.cols; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            const cv::Vec3b expected = bgr.at<cv::Vec3b>(y, x);
+            sum += std::abs(qBlue(pixel) - expected[0]) + std::abs(qGreen(pixel) - expected[1])
+                   + std::abs(qRed(pixel) - expected[2]);
+        }
+    }
+    return sum / (3.0 * bgr.total());
+}
+
 QRgb rgbOf(const cv::Scalar &bgr)
 {
     return qRgb(int(bgr[2]), int(bgr[1]), int(bgr[0]));
@@ -71,6 +110,8 @@ private slots:
     void resetWinsOverSetInOneRecord();
     void keepsTheRegionInsideTheFrame();
     void followsAFrameSizeChange();
+    void scalesToTheViewSize_data();
+    void scalesToTheViewSize();
     void skipsNullFrames();
     void averagesTheFrameRate_data();
     void averagesTheFrameRate();
@@ -327,6 +368,71 @@ void TestProcessingThread::followsAFrameSizeChange()
     QCOMPARE(picture.pixel(5, 5), qRgb(77, 77, 77));
     picture = process(cv::Mat(90, 120, CV_8UC4, cv::Scalar(150, 100, 50, 255)));
     QCOMPARE(picture.pixel(5, 5), rgbOf(grey));
+}
+
+void TestProcessingThread::scalesToTheViewSize_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<QSize>("viewSize");
+    QTest::addColumn<QSize>("scaledSize");
+
+    QTest::newRow("5 megapixels in a 4:3 view")
+        << QSize(2592, 1944) << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("5:4 in a 4:3 view") << QSize(1280, 1024) << QSize(640, 480) << QSize(600, 480);
+    QTest::newRow("16:9 in a 4:3 view") << QSize(1280, 720) << QSize(800, 600) << QSize(800, 450);
+    QTest::newRow("halved, then by 3:2") << QSize(2400, 1800) << QSize(800, 600) << QSize(800, 600);
+    QTest::newRow("odd size, by more than 4")
+        << QSize(1001, 751) << QSize(203, 400) << QSize(203, 152);
+    QTest::newRow("exactly halved") << QSize(1280, 960) << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("same size") << QSize(640, 480) << QSize(640, 480) << QSize(640, 480);
+    QTest::newRow("enlarged") << QSize(320, 240) << QSize(800, 700) << QSize(800, 600);
+}
+
+void TestProcessingThread::scalesToTheViewSize()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(QSize, viewSize);
+    QFETCH(QSize, scaledSize);
+
+    start(frameSize.width(), frameSize.height());
+    thread->setViewSize(viewSize);
+    QSignalSpy scaledFrames(thread.get(), &ProcessingThread::newScaledFrame);
+    const cv::Mat frame = patternFrame(frameSize.width(), frameSize.height());
+    const QImage picture = process(frame.clone());
+    QCOMPARE(picture.size(), frameSize);
+    QCOMPARE(scaledFrames.count(), 1);
+
+    const QImage scaled = scaledFrames.first().at(0).value<QImage>();
+    QCOMPARE(scaled.size(), scaledSize);
+    QCOMPARE(scaled.format(), QImage::Format_RGB32);
+    // Against one area-averaging step straight to the size shown (one
+    // linear step when enlarging): the same picture, up to rounding and
+    // the softer edges of the last linear step.
+    cv::Mat expected;
+    const cv::Size size(scaledSize.width(), scaledSize.height());
+    const bool shrinking = scaledSize.width() < frameSize.width();
+    cv::resize(frame, expected, size, 0.0, 0.0, shrinking ? cv::INTER_AREA : cv::INTER_LINEAR);
+    const double difference = meanDifference(scaled, expected);
+    QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
+    if (frameSize.width() * 2 < scaledSize.width() * 3)
+        return;
+    // Shrunk by 3:2 or more, the checkerboard is averaged to an even grey,
+    // not sampled into stripes.
+    const QRect board(2, size.height * 3 / 4 + 2, size.width / 4 - 4, size.height / 4 - 4);
+    double sum = 0.0;
+    double squares = 0.0;
+    for (int y = board.top(); y <= board.bottom(); ++y) {
+        for (int x = board.left(); x <= board.right(); ++x) {
+            const int grey = qGreen(scaled.pixel(x, y));
+            sum += grey;
+            squares += double(grey) * grey;
+        }
+    }
+    const double count = double(board.width()) * board.height();
+    const double mean = sum / count;
+    const double spread = std::sqrt(std::max(0.0, squares / count - mean * mean));
+    QVERIFY2(std::abs(mean - 127.5) < 10.0 && spread < 20.0,
+             qPrintable(QStringLiteral("mean %1, spread %2").arg(mean).arg(spread)));
 }
 
 void TestProcessingThread::skipsNullFrames()
