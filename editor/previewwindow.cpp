@@ -2,25 +2,33 @@
 
 #include "calibrationwriter.h"
 #include "diagramscene.h"
+#include "globelsettings.h"
 #include "measurecontext.h"
 #include "penstyleaction.h"
 #include "penwidthaction.h"
 #include "photolistentry.h"
+#include "photoresolution.h"
+#include "pictureexport.h"
 #include "picturereader.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
@@ -28,6 +36,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <cmath>
 #include <limits>
@@ -143,7 +152,7 @@ bool PreviewWindow::openPicture(const QString &path)
         case QMessageBox::Cancel:
             return false;
         case QMessageBox::Save:
-            saveAction->trigger();
+            saveRendering();
             return false;
         default:
             break;
@@ -188,7 +197,11 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         case QMessageBox::Save:
-            saveAction->trigger();
+            // A save that failed keeps the window, so that the annotations are not lost.
+            if (saveRendering() == SaveResult::Failed) {
+                event->ignore();
+                return;
+            }
             break;
         default:
             break;
@@ -246,9 +259,9 @@ void PreviewWindow::createToolBars()
         = toolsToolBar->addAction(QIcon(QStringLiteral("copycld.dll")), tr("Copy to clipboard"));
     QAction *copyFileAction
         = toolsToolBar->addAction(QIcon(QStringLiteral("copy.dll")), tr("Copy file"));
-    // Saving and copying the annotated picture are not offered yet.
-    for (QAction *action : {saveAction, copyToClipAction, copyFileAction})
-        action->setEnabled(false);
+    connect(saveAction, &QAction::triggered, this, &PreviewWindow::saveJPG);
+    connect(copyToClipAction, &QAction::triggered, this, &PreviewWindow::copyToClip);
+    connect(copyFileAction, &QAction::triggered, this, &PreviewWindow::copyFileUrl);
     QAction *previous = toolsToolBar->addAction(QIcon(QStringLiteral("back.dll")), tr("Previous"));
     connect(previous, &QAction::triggered, this, &PreviewWindow::priorPic);
     QAction *next = toolsToolBar->addAction(QIcon(QStringLiteral("forward.dll")), tr("Next"));
@@ -378,18 +391,19 @@ QAction *PreviewWindow::createMenuAction(int data, const QIcon &icon, const QStr
 QMenu *PreviewWindow::createCalibrationMenu()
 {
     auto *menu = new QMenu(this);
-    createMenuAction(5, QIcon(QStringLiteral("kruler2.dll")), tr("Calibration"), nullptr, menu);
+    QAction *calibration = createMenuAction(5, QIcon(QStringLiteral("kruler2.dll")),
+                                            tr("Calibration"), nullptr, menu);
     menu->addSeparator();
     QMenu *setMenu = menu->addMenu(tr("Set Magnification"));
     QMenu *resetMenu = menu->addMenu(tr("Reset Magnification"));
-    const QList<QAction *> adjustments
-        = {createMenuAction(0, QIcon(), tr("Set Picture Magnification"), nullptr, setMenu),
+    const QList<QAction *> entries
+        = {calibration,
+           createMenuAction(0, QIcon(), tr("Set Picture Magnification"), nullptr, setMenu),
            createMenuAction(1, QIcon(), tr("Set Capture Magnification"), nullptr, setMenu),
            createMenuAction(2, QIcon(), tr("Reset Picture Magnification"), nullptr, resetMenu),
            createMenuAction(3, QIcon(), tr("Reset Capture Magnification"), nullptr, resetMenu)};
-    // Setting and resetting the magnifications are not offered yet.
-    for (QAction *action : adjustments)
-        action->setEnabled(false);
+    for (QAction *action : entries)
+        connect(action, &QAction::triggered, this, &PreviewWindow::AdjustMag);
     return menu;
 }
 
@@ -608,8 +622,22 @@ void PreviewWindow::doChangeMagnification(const QString &text)
 {
     bool isNumber = false;
     const float magnification = text.toFloat(&isNumber);
-    if (!isNumber || !std::isfinite(magnification) || magnification < 1.0f)
+    // While typing, and for "None": the picture keeps its magnification.
+    if (!isNumber || magnification < 1.0f)
         return;
+    QString refusal;
+    if (!std::isfinite(magnification))
+        refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
+    else if (magnification > highestMagnification())
+        refusal = PhotoResolution::tooHighMessage(magnification, highestMagnification());
+    if (!refusal.isEmpty()) {
+        magnificationMessage = refusal;
+        statusBar()->showMessage(refusal);
+        return;
+    }
+    if (!magnificationMessage.isEmpty() && statusBar()->currentMessage() == magnificationMessage)
+        statusBar()->clearMessage();
+    magnificationMessage.clear();
     scene->measureContext()->setMagnification(magnification);
     scene->update();
 }
@@ -619,4 +647,97 @@ void PreviewWindow::MagnificationChanged(float magnification)
     pictureMagEdit->setText(magnification < 1.0f ? tr("None")
                                                  : QString::number(magnification, 'f', 2));
     scene->update();
+}
+
+double PreviewWindow::highestMagnification() const
+{
+    return PhotoResolution::maxMagnification(scene->measureContext()->screenDotsPerMeter());
+}
+
+bool PreviewWindow::askForMagnification(const QString &title, double *magnification)
+{
+    bool accepted = false;
+    const double value = QInputDialog::getDouble(
+        this, title,
+        tr("Input accurate magnification; otherwise measurement value will not be correct!\n\n "
+           "Set magnification:(1.00~9999.99)"),
+        1, 1, 9999.99, 2, &accepted);
+    if (!accepted)
+        return false;
+    const double highest = highestMagnification();
+    if (value > highest) {
+        QMessageBox::warning(this, title, PhotoResolution::tooHighMessage(value, highest));
+        return false;
+    }
+    *magnification = value;
+    return true;
+}
+
+void PreviewWindow::AdjustMag()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    MeasureContext *context = scene->measureContext();
+    double magnification = 0.0;
+    switch (action->data().toInt()) {
+    case 0:
+        if (!askForMagnification(tr("Set Picture Maginification"), &magnification))
+            return;
+        context->setMagnification(magnification);
+        MagnificationChanged(float(magnification));
+        break;
+    case 1:
+        if (!askForMagnification(tr("Set Capture Maginification"), &magnification))
+            return;
+        GlobelSettings::instance()->setSystemMagnification(float(magnification));
+        break;
+    case 2:
+        // Below 1: the picture is not calibrated.
+        context->setMagnification(0.9);
+        MagnificationChanged(0.9f);
+        break;
+    case 3:
+        GlobelSettings::instance()->setSystemMagnification(0.5f);
+        break;
+    case 5:
+        scene->setMode(DiagramScene::ModeCalibrate);
+        break;
+    default:
+        break;
+    }
+}
+
+PreviewWindow::SaveResult PreviewWindow::saveRendering()
+{
+    const QString name
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Save image..."), QString(),
+                                       QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
+    if (name.isEmpty())
+        return SaveResult::Cancelled;
+    QString error;
+    if (!PictureExport::save(PictureExport::render(scene), name, &error)) {
+        QMessageBox::warning(this, tr("Image not saved"),
+                             tr("The image could not be saved as %1:\n%2")
+                                 .arg(QDir::toNativeSeparators(name), error));
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
+
+void PreviewWindow::saveJPG()
+{
+    saveRendering();
+}
+
+void PreviewWindow::copyToClip()
+{
+    QApplication::clipboard()->setImage(PictureExport::render(scene), QClipboard::Clipboard);
+}
+
+void PreviewWindow::copyFileUrl()
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(fileName)});
+    QApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
 }

@@ -59,8 +59,12 @@ private slots:
     void setScaleValue(int value);
     void priorPic();
     void nextPic();
+    void saveJPG();
+    void copyToClip();
+    void copyFileUrl();
     void doChangeMagnification(const QString &text);
     void MagnificationChanged(float magnification);
+    void AdjustMag();
 
 private:
     void initialize(const QString &path);
@@ -68,6 +72,13 @@ private:
     QPixmap readPicture(const QString &path);
     void showPicture(const QPixmap &picture);
     bool writeCalibration();
+    enum class SaveResult { Saved, Cancelled, Failed };
+    // Asks for a name and saves the annotated picture under it; tells the user of a failure.
+    SaveResult saveRendering();
+    // The highest magnification the picture's file can hold at this screen's resolution.
+    double highestMagnification() const;
+    // Asks for a magnification of 1 or more; false when cancelled or refused as too high.
+    bool askForMagnification(const QString &title, double *magnification);
     QMessageBox::StandardButton askToSave();
     void leaveOpenWindows();
 
@@ -104,6 +115,9 @@ private:
     QSlider *zoomSlider = nullptr;
     QLabel *zoomLabel = nullptr;
     QAction *saveAction = nullptr;
+    // What the window last said about a typed magnification, so that a valid one takes it
+    // away again and leaves any other message.
+    QString magnificationMessage;
 
     QUndoStack *undoStack = nullptr;
     EditStyle drawStyle;

@@ -1,8 +1,13 @@
 #include "editortestsupport.h"
 
+#include "diagramscene.h"
+#include "photolistentry.h"
+#include "previewwindow.h"
+
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QLineEdit>
 #include <QPainter>
 
 namespace EditorTest {
@@ -40,6 +45,67 @@ bool writePicture(const QString &path, int dotsPerMeter, const QSize &size)
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image.save(path);
+}
+
+double screenDotsPerMeter()
+{
+    return double(float(QPixmap(1, 1).logicalDpiX() * 1000 / 25.4));
+}
+
+int capturedDotsPerMeter(double magnification)
+{
+    return int(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * magnification + 0.5);
+}
+
+ListFixture::~ListFixture()
+{
+    qDeleteAll(openWindows.values());
+    qDeleteAll(entries);
+}
+
+QString ListFixture::addPhoto(const QString &name, int dotsPerMeter, const QSize &size)
+{
+    const QString path = dir.filePath(name);
+    if (!writePicture(path, dotsPerMeter, size))
+        qWarning("cannot write %s", qPrintable(path));
+    entries.append(new PhotoListEntry(path));
+    return path;
+}
+
+PreviewWindow *ListFixture::open(int row)
+{
+    auto *window = new PreviewWindow(nullptr, &entries, row, &openWindows);
+    openWindows.insert(entries.at(row)->filePath(), window);
+    return window;
+}
+
+DiagramScene *sceneOf(PreviewWindow *window)
+{
+    return window->findChild<DiagramScene *>();
+}
+
+MeasureContext *contextOf(PreviewWindow *window)
+{
+    return sceneOf(window)->measureContext();
+}
+
+QLineEdit *magEditOf(PreviewWindow *window)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"));
+}
+
+bool closeWindow(QPointer<PreviewWindow> window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window.isNull();
+}
+
+void drawLine(PreviewWindow *window)
+{
+    DiagramScene *scene = sceneOf(window);
+    scene->setMode(DiagramScene::ModeLine);
+    drag(scene, QPointF(5, 5), QPointF(40, 30));
 }
 
 } // namespace EditorTest

@@ -3,11 +3,20 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QList>
+#include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 
+class DiagramScene;
+class PhotoListEntry;
+class PreviewWindow;
 class QGraphicsScene;
+class QLineEdit;
+struct MeasureContext;
 
 namespace EditorTest {
 
@@ -22,6 +31,35 @@ QImage patternImage(const QSize &size);
 // Writes a picture with the given dots per metre in the format the name's suffix selects,
 // as the program writes its photos.
 bool writePicture(const QString &path, int dotsPerMeter, const QSize &size = QSize(64, 48));
+
+// Pixels per metre of this screen at magnification 1, worked out apart from the editor.
+double screenDotsPerMeter();
+// What the photo capture stores for a magnification: the screen's dots per metre times the
+// magnification (0.5 for "None"), rounded.
+int capturedDotsPerMeter(double magnification);
+
+// The photo list's side of an editor: its entries and its map of open editors.
+struct ListFixture
+{
+    ~ListFixture();
+
+    // A picture in the fixture's folder, listed last.
+    QString addPhoto(const QString &name, int dotsPerMeter, const QSize &size = QSize(64, 48));
+    // An editor on the row, entered into the map as the photo list does.
+    PreviewWindow *open(int row);
+
+    QTemporaryDir dir;
+    QList<PhotoListEntry *> entries;
+    QMap<QString, PreviewWindow *> openWindows;
+};
+
+DiagramScene *sceneOf(PreviewWindow *window);
+MeasureContext *contextOf(PreviewWindow *window);
+QLineEdit *magEditOf(PreviewWindow *window);
+// Closes the window as the desktop would; true when it went.
+bool closeWindow(QPointer<PreviewWindow> window);
+// A plain line drawn on the picture: an annotation.
+void drawLine(PreviewWindow *window);
 
 } // namespace EditorTest
 

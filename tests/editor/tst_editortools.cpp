@@ -16,6 +16,7 @@
 #include <QFontDialog>
 #include <QGraphicsLineItem>
 #include <QGraphicsView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QSlider>
@@ -63,22 +64,9 @@ struct EditorFixture
     PreviewWindow *window;
 };
 
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text)
-            return action;
-        if (action->menu()) {
-            if (QAction *inner = entry(action->menu(), text))
-                return inner;
-        }
-    }
-    return nullptr;
-}
-
 QMenu *submenu(QMenu *menu, const QString &title)
 {
-    QAction *action = entry(menu, title);
+    QAction *action = menuEntry(menu, title);
     return action ? action->menu() : nullptr;
 }
 
@@ -169,7 +157,7 @@ void TestEditorTools::newEditorState()
 
     QCOMPARE(boldEntries(f.menu("drawButton")), QStringList({"Line"}));
     QCOMPARE(boldEntries(f.menu("measureButton")), QStringList({"Any Angle Line"}));
-    QVERIFY(entry(f.menu("drawButton"), QStringLiteral("Line"))->isChecked());
+    QVERIFY(menuEntry(f.menu("drawButton"), QStringLiteral("Line"))->isChecked());
     QCOMPARE(f.button("drawButton")->defaultAction()->data().toInt(), int(DiagramScene::ModeLine));
     QCOMPARE(f.button("measureButton")->defaultAction()->data().toInt(),
              int(DiagramScene::ModeMeasureLine));
@@ -224,7 +212,7 @@ void TestEditorTools::menuEntriesSetTheMode()
     EditorFixture f;
     f.scene()->setMode(DiagramScene::ModeDefault);
     QMenu *menu = f.menu(button.constData());
-    QAction *chosen = entry(menu, text);
+    QAction *chosen = menuEntry(menu, text);
     chosen->trigger();
     QCOMPARE(f.mode(), mode);
     QCOMPARE(chosen->data().toInt(), mode);
@@ -239,8 +227,8 @@ void TestEditorTools::menuEntriesSetTheMode()
 void TestEditorTools::buttonsBringBackTheirLastTool()
 {
     EditorFixture f;
-    entry(f.menu("drawButton"), QStringLiteral("Arrow"))->trigger();
-    entry(f.menu("measureButton"), QStringLiteral("Diameter Circle"))->trigger();
+    menuEntry(f.menu("drawButton"), QStringLiteral("Arrow"))->trigger();
+    menuEntry(f.menu("measureButton"), QStringLiteral("Diameter Circle"))->trigger();
     QCOMPARE(f.mode(), int(DiagramScene::ModeMeasureCircle));
     f.button("drawButton")->click();
     QCOMPARE(f.mode(), int(DiagramScene::ModeArrow));
@@ -252,7 +240,7 @@ void TestEditorTools::buttonsBringBackTheirLastTool()
     QCOMPARE(f.mode(), int(DiagramScene::ModeCalibrate));
 
     // The button keeps its own picture and text; only the menu shows the tool.
-    entry(f.menu("drawButton"), QStringLiteral("Rectangle"))->trigger();
+    menuEntry(f.menu("drawButton"), QStringLiteral("Rectangle"))->trigger();
     QCOMPARE(f.button("drawButton")->text(), QStringLiteral("Drawing"));
     QCOMPARE(f.button("measureButton")->text(), QStringLiteral("Measurement"));
 }
@@ -263,14 +251,16 @@ void TestEditorTools::menusThatChooseNoTool()
     f.button("noteButton")->click();
     {
         DialogAnswer<QColorDialog> cancel([](QColorDialog *dialog) { dialog->reject(); });
-        entry(f.menu("noteButton"), QStringLiteral("Text Color"))->trigger();
+        menuEntry(f.menu("noteButton"), QStringLiteral("Text Color"))->trigger();
         QVERIFY(cancel.answered);
     }
     QCOMPARE(f.mode(), int(DiagramScene::ModeText));
     // Setting and resetting a magnification leave the tool as it is.
     for (const char *text : {"Set Picture Magnification", "Set Capture Magnification",
                              "Reset Picture Magnification", "Reset Capture Magnification"}) {
-        entry(f.menu("calibrationButton"), QLatin1String(text))->trigger();
+        DialogAnswer<QInputDialog> cancel([](QInputDialog *dialog) { dialog->reject(); });
+        menuEntry(f.menu("calibrationButton"), QLatin1String(text))->trigger();
+        QCOMPARE(cancel.answered, QByteArray(text).startsWith("Set"));
         QCOMPARE(f.mode(), int(DiagramScene::ModeText));
     }
     QMenu *units = submenu(f.menu("measureButton"), QStringLiteral("Set Units"));
@@ -320,10 +310,10 @@ void TestEditorTools::styleMenusStartFromTheStyles()
     QMenu *drawLine = submenu(f.menu("drawButton"), QStringLiteral("Line Properties"));
     QMenu *measureLine = submenu(f.menu("measureButton"), QStringLiteral("Line Properties"));
     QMenu *measureText = submenu(f.menu("measureButton"), QStringLiteral("Text Properties"));
-    QCOMPARE(iconColour(entry(drawLine, QStringLiteral("Line Color"))), QColor(Qt::green));
-    QCOMPARE(iconColour(entry(measureLine, QStringLiteral("Line Color"))), QColor(Qt::red));
-    QCOMPARE(iconColour(entry(measureText, QStringLiteral("Text Color"))), QColor(Qt::blue));
-    QCOMPARE(iconColour(entry(f.menu("noteButton"), QStringLiteral("Text Color"))),
+    QCOMPARE(iconColour(menuEntry(drawLine, QStringLiteral("Line Color"))), QColor(Qt::green));
+    QCOMPARE(iconColour(menuEntry(measureLine, QStringLiteral("Line Color"))), QColor(Qt::red));
+    QCOMPARE(iconColour(menuEntry(measureText, QStringLiteral("Text Color"))), QColor(Qt::blue));
+    QCOMPARE(iconColour(menuEntry(f.menu("noteButton"), QStringLiteral("Text Color"))),
              QColor(Qt::black));
     for (QMenu *menu : {drawLine, measureLine}) {
         auto *lineStyle = qobject_cast<PenStyleAction *>(menu->actions().at(0));
@@ -339,7 +329,7 @@ void TestEditorTools::styleChangesReachNewItems()
     EditorFixture f;
     QMenu *drawLine = submenu(f.menu("drawButton"), QStringLiteral("Line Properties"));
     QMenu *measureLine = submenu(f.menu("measureButton"), QStringLiteral("Line Properties"));
-    entry(f.menu("drawButton"), QStringLiteral("Line"))->trigger();
+    menuEntry(f.menu("drawButton"), QStringLiteral("Line"))->trigger();
     drag(f.scene(), QPointF(1, 1), QPointF(30, 1));
 
     qobject_cast<PenStyleAction *>(drawLine->actions().at(0))->penStyleCombo->setCurrentIndex(1);
@@ -386,7 +376,7 @@ void TestEditorTools::colourDialogs()
     QFETCH(bool, accept);
     EditorFixture f;
     QMenu *parent = f.menu(button.constData());
-    QAction *colourEntry = entry(menu.isNull() ? parent : submenu(parent, menu), text);
+    QAction *colourEntry = menuEntry(menu.isNull() ? parent : submenu(parent, menu), text);
     const QColor before = iconColour(colourEntry);
     const QColor chosen(12, 200, 99);
     {
@@ -405,7 +395,7 @@ void TestEditorTools::colourDialogs()
 
     // What the next drawing or note takes.
     if (button == "drawButton") {
-        entry(parent, QStringLiteral("Line"))->trigger();
+        menuEntry(parent, QStringLiteral("Line"))->trigger();
         drag(f.scene(), QPointF(1, 1), QPointF(30, 1));
         auto *line = qgraphicsitem_cast<QGraphicsLineItem *>(f.scene()->items().first());
         QVERIFY(line);
@@ -430,7 +420,7 @@ void TestEditorTools::fontDialog()
 {
     QFETCH(bool, accept);
     EditorFixture f;
-    QAction *fontEntry = entry(f.menu("noteButton"), QStringLiteral("Choose Font"));
+    QAction *fontEntry = menuEntry(f.menu("noteButton"), QStringLiteral("Choose Font"));
     const QFont before = fontEntry->font();
     QFont chosen = QApplication::font();
     chosen.setPointSize(31);

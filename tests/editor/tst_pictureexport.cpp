@@ -1,6 +1,7 @@
 #include "measureline.h"
 #include "pictureexport.h"
 #include "scenefixture.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <memory>
 
 namespace {
 
@@ -30,29 +30,6 @@ struct AnnotatedPicture : SceneFixture
         scene.addItem(line);
         line->setLine(QLineF(60, 20, 400, 20));
     }
-};
-
-// Writes past this many bytes fail as on a full disk.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        previous = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
-    }
-
-private:
-    rlimit saved{};
-    void (*previous)(int) = nullptr;
 };
 
 QStringList filesIn(const QString &folder)

@@ -32,19 +32,6 @@ Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 namespace {
 
-// Pixels per metre of this screen at magnification 1, worked out apart from the editor.
-double screenDotsPerMeter()
-{
-    return double(float(QPixmap(1, 1).logicalDpiX() * 1000 / 25.4));
-}
-
-// What the photo capture stores for a magnification: the screen's dots per metre times the
-// magnification (0.5 for "None"), rounded.
-int capturedDotsPerMeter(double magnification)
-{
-    return int(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX() * magnification + 0.5);
-}
-
 // The dots per metre that a picture written in format with the given dots per metre reads
 // back with: what Qt's own writer and reader make of them.
 int readBack(const char *format, int dotsPerMeter)
@@ -58,66 +45,6 @@ int readBack(const char *format, int dotsPerMeter)
     if (!probe.save(&buffer, format))
         return -1;
     return QImage::fromData(buffer.data(), format).dotsPerMeterX();
-}
-
-// The photo list's side of an editor: its entries and its map of open editors.
-struct ListFixture
-{
-    ~ListFixture()
-    {
-        qDeleteAll(openWindows.values());
-        qDeleteAll(entries);
-    }
-
-    QString addPhoto(const QString &name, int dotsPerMeter, const QSize &size = QSize(64, 48))
-    {
-        const QString path = dir.filePath(name);
-        if (!writePicture(path, dotsPerMeter, size))
-            qWarning("cannot write %s", qPrintable(path));
-        entries.append(new PhotoListEntry(path));
-        return path;
-    }
-
-    PreviewWindow *open(int row)
-    {
-        auto *window = new PreviewWindow(nullptr, &entries, row, &openWindows);
-        openWindows.insert(entries.at(row)->filePath(), window);
-        return window;
-    }
-
-    QTemporaryDir dir;
-    QList<PhotoListEntry *> entries;
-    QMap<QString, PreviewWindow *> openWindows;
-};
-
-DiagramScene *sceneOf(PreviewWindow *window)
-{
-    return window->findChild<DiagramScene *>();
-}
-
-MeasureContext *contextOf(PreviewWindow *window)
-{
-    return sceneOf(window)->measureContext();
-}
-
-QLineEdit *magEditOf(PreviewWindow *window)
-{
-    return window->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"));
-}
-
-// Closes the window as the desktop would; true when it went.
-bool closeWindow(QPointer<PreviewWindow> window)
-{
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.isNull();
-}
-
-void drawLine(PreviewWindow *window)
-{
-    DiagramScene *scene = sceneOf(window);
-    scene->setMode(DiagramScene::ModeLine);
-    drag(scene, QPointF(5, 5), QPointF(40, 30));
 }
 
 } // namespace
@@ -423,8 +350,8 @@ void TestPreviewWindow::writeBackComesBeforeThePrompt()
         QCOMPARE(answerer.texts, QStringList({QStringLiteral(
                                      "The Image has been modified.\nDo you want to save the "
                                      "changes?")}));
-        // Saving the annotated picture is not offered yet.
-        QCOMPARE(answerer.buttons.at(0), QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(answerer.buttons.at(0),
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     }
     QCOMPARE(list.openWindows.value(path), window.data());
     const QByteArray written = readFile(path);

@@ -47,6 +47,8 @@
 // Painting (recordingdevice.h). A RecordingDevice keeps what is painted on it in
 // device coordinates (lines, outlined rectangles, ellipses, paths, texts with
 // their pens and glyph boxes), so that a test checks geometry, not pixels.
+// ItemPainting(item) (itempainting.h) paints a graphics item on one as a view
+// would and gives its texts line by line (allText), its lines and its bounds.
 //
 // Dialogs (dialoganswer.h). While a DialogAnswer<Dialog> lives it waits for the
 // next modal Dialog to show and runs its answer on it, from the event loop that
@@ -54,6 +56,9 @@
 // whether one came, and a dialog still open after the time-out is closed. While a
 // MessageBoxAnswerer(reply) (messageboxanswerer.h) lives it clicks reply (or OK)
 // in every message box that comes up and keeps the boxes' texts and buttons.
+//
+// Menus (menuentry.h). menuEntry(menu, text) finds an entry by its text in a
+// menu and its submenus.
 //
 // Adding a test: camdesk_add_test(tst_<name> SOURCES tst_<name>.cpp LIBS ...)
 // in the folder's CMakeLists.txt (the test class is Test<Name>), and
@@ -63,6 +68,8 @@
 #include "devicetable.h"
 #include "dialoganswer.h"
 #include "filesizelimit.h"
+#include "itempainting.h"
+#include "menuentry.h"
 #include "messageboxanswerer.h"
 #include "messagelog.h"
 #include "recordingdevice.h"

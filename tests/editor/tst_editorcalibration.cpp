@@ -1,0 +1,349 @@
+#include "editortestsupport.h"
+#include "itempainting.h"
+#include "testsupport.h"
+
+#include "camdeskresources.h"
+#include "diagramscene.h"
+#include "globelsettings.h"
+#include "magdialog.h"
+#include "measurecontext.h"
+#include "measureline.h"
+#include "photolistentry.h"
+#include "previewwindow.h"
+
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QtTest>
+
+using namespace EditorTest;
+
+namespace {
+
+// An editor on one photo taken at the given magnification (0.5 for "None").
+struct Editor
+{
+    explicit Editor(double takenAt)
+    {
+        list.addPhoto(QStringLiteral("photo.jpg"), capturedDotsPerMeter(takenAt), QSize(400, 300));
+        window = list.open(0);
+        GlobelSettings::instance()->setSystemMagnification(3.0f);
+    }
+
+    QAction *entry(const QString &text) const
+    {
+        auto *button = window->findChild<QToolButton *>(QStringLiteral("calibrationButton"));
+        return menuEntry(button->menu(), text);
+    }
+    // A straight-line measurement of the given length in pixels, along the top of the picture.
+    MeasureLine *measure(qreal pixels)
+    {
+        DiagramScene *scene = sceneOf(window);
+        scene->setMode(DiagramScene::ModeMeasureLine);
+        drag(scene, QPointF(10, 10), QPointF(10 + pixels, 10));
+        return static_cast<MeasureLine *>(scene->items().first());
+    }
+    QString shown(MeasureLine *line) const { return ItemPainting(line).allText(); }
+
+    ListFixture list;
+    PreviewWindow *window;
+};
+
+// The length in millimetres of pixels on a photo taken at a magnification, from the screen's
+// resolution alone: a pixel of the screen is 25.4 mm / dpi, magnified.
+QString millimetres(double pixels, double magnification)
+{
+    return QString::number(pixels / (magnification * screenDotsPerMeter()) * 1000.0, 'f', 2)
+           + QStringLiteral(" mm");
+}
+
+// Answers the magnification input dialog with value, or cancels it when value is 0.
+std::unique_ptr<DialogAnswer<QInputDialog>> answerMagnification(double value,
+                                                                QStringList *seen = nullptr)
+{
+    return std::make_unique<DialogAnswer<QInputDialog>>([=](QInputDialog *dialog) {
+        if (seen) {
+            *seen << dialog->windowTitle() << dialog->labelText()
+                  << QString::number(dialog->doubleValue())
+                  << QString::number(dialog->doubleMinimum())
+                  << QString::number(dialog->doubleMaximum())
+                  << QString::number(dialog->doubleDecimals());
+        }
+        if (value == 0.0) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDoubleValue(value);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class TestEditorCalibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void setPictureMagnification();
+    void setPictureMagnificationCancelledOrTooHigh_data();
+    void setPictureMagnificationCancelledOrTooHigh();
+    void setCaptureMagnification_data();
+    void setCaptureMagnification();
+    void resetPictureMagnification();
+    void resetCaptureMagnification();
+    void calibrationEntryStartsCalibrating();
+    void calibrationThroughTheWindow_data();
+    void calibrationThroughTheWindow();
+    void typedMagnification_data();
+    void typedMagnification();
+    void refusedTypingIsToldAndTakenBack();
+    void editorDoesNotFollowTheCaptureMagnification();
+};
+
+void TestEditorCalibration::initTestCase()
+{
+    camdeskInitResources();
+}
+
+void TestEditorCalibration::setPictureMagnification()
+{
+    Editor editor(0.5);
+    MeasureLine *line = editor.measure(300);
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("None"));
+    // Uncalibrated: thirty times the stored scale, which is half the screen's.
+    QCOMPARE(editor.shown(line), millimetres(300, 0.5 * 30));
+
+    QStringList seen;
+    auto answer = answerMagnification(2.5, &seen);
+    QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    editor.entry(QStringLiteral("Set Picture Magnification"))->trigger();
+    QVERIFY(answer->answered);
+    QCOMPARE(seen,
+             QStringList({QStringLiteral("Set Picture Maginification"),
+                          QStringLiteral("Input accurate magnification; otherwise measurement "
+                                         "value will not be correct!\n\n Set "
+                                         "magnification:(1.00~9999.99)"),
+                          "1", "1", "9999.99", "2"}));
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.50"));
+    QCOMPARE(contextOf(editor.window)->magnification, 2.5);
+    QCOMPARE(contextOf(editor.window)->pixelsPerMeter, float(2.5 * screenDotsPerMeter()));
+    // The measurement made before shows the new scale.
+    QCOMPARE(editor.shown(line), millimetres(300, 2.5));
+    QCOMPARE(capture.count(), 0);
+}
+
+void TestEditorCalibration::setPictureMagnificationCancelledOrTooHigh_data()
+{
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("cancelled") << 0.0 << false;
+    // No photo's resolution holds it: 5000 * 3937 dots per metre is past 6553500.
+    QTest::newRow("too high") << 5000.0 << true;
+    QTest::newRow("highest allowed plus a little") << 1734.0 << true;
+}
+
+void TestEditorCalibration::setPictureMagnificationCancelledOrTooHigh()
+{
+    QFETCH(double, answer);
+    QFETCH(bool, told);
+    Editor editor(2.0);
+    MessageBoxAnswerer boxes;
+    auto input = answerMagnification(answer);
+    editor.entry(QStringLiteral("Set Picture Magnification"))->trigger();
+    QVERIFY(input->answered);
+    QCOMPARE(boxes.texts.size(), told ? 1 : 0);
+    if (told)
+        QVERIFY2(boxes.texts.first().contains(QLatin1String("more than a photo can hold")),
+                 qPrintable(boxes.texts.first()));
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.00"));
+    QCOMPARE(contextOf(editor.window)->magnification, 2.0);
+}
+
+void TestEditorCalibration::setCaptureMagnification_data()
+{
+    QTest::addColumn<double>("answer");
+    QTest::addColumn<float>("stored");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("4") << 4.0 << 4.0f << 0;
+    QTest::newRow("1") << 1.0 << 1.0f << 0;
+    QTest::newRow("cancelled") << 0.0 << 3.0f << 0;
+    QTest::newRow("too high") << 9999.99 << 3.0f << 1;
+}
+
+void TestEditorCalibration::setCaptureMagnification()
+{
+    QFETCH(double, answer);
+    QFETCH(float, stored);
+    QFETCH(int, messages);
+    Editor editor(2.0);
+    QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    MessageBoxAnswerer boxes;
+    QStringList seen;
+    auto input = answerMagnification(answer, &seen);
+    editor.entry(QStringLiteral("Set Capture Magnification"))->trigger();
+    QVERIFY(input->answered);
+    QCOMPARE(seen.first(), QStringLiteral("Set Capture Maginification"));
+    QCOMPARE(boxes.texts.size(), messages);
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, stored);
+    QCOMPARE(capture.count(), stored != 3.0f ? 1 : 0);
+    if (!capture.isEmpty())
+        QCOMPARE(capture.first().first().toFloat(), stored);
+    // The picture keeps its own.
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.00"));
+}
+
+void TestEditorCalibration::resetPictureMagnification()
+{
+    Editor editor(2.0);
+    MeasureLine *line = editor.measure(300);
+    QCOMPARE(editor.shown(line), millimetres(300, 2.0));
+    editor.entry(QStringLiteral("Reset Picture Magnification"))->trigger();
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("None"));
+    QCOMPARE(contextOf(editor.window)->magnification, 0.9);
+    QCOMPARE(contextOf(editor.window)->pixelsPerMeter, float(0.9 * screenDotsPerMeter()));
+    QCOMPARE(editor.shown(line), millimetres(300, 0.9 * 30));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
+}
+
+void TestEditorCalibration::resetCaptureMagnification()
+{
+    Editor editor(2.0);
+    QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    editor.entry(QStringLiteral("Reset Capture Magnification"))->trigger();
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.5f);
+    QCOMPARE(capture.count(), 1);
+    QCOMPARE(capture.first().first().toFloat(), 0.5f);
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.00"));
+}
+
+void TestEditorCalibration::calibrationEntryStartsCalibrating()
+{
+    Editor editor(2.0);
+    QCOMPARE(sceneOf(editor.window)->mode(), DiagramScene::ModeMeasureLine);
+    editor.entry(QStringLiteral("Calibration"))->trigger();
+    QCOMPARE(sceneOf(editor.window)->mode(), DiagramScene::ModeCalibrate);
+}
+
+void TestEditorCalibration::calibrationThroughTheWindow_data()
+{
+    QTest::addColumn<double>("takenAt");
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<bool>("useMag");
+    QTest::addColumn<QString>("shown");
+    // A line that measures 10.00 mm at 2.00 over a feature of 5 mm: 4.00.
+    QTest::newRow("calibrated") << 2.0 << "5" << false << "4.00";
+    QTest::newRow("calibrated, for the capture too") << 2.0 << "5" << true << "4.00";
+    // Uncalibrated, worked out below from the resolution the photo holds.
+    QTest::newRow("uncalibrated") << 0.5 << "0.25" << false << "";
+    // A size of 0 gives no magnification.
+    QTest::newRow("zero size") << 2.0 << "0" << true << "None";
+}
+
+void TestEditorCalibration::calibrationThroughTheWindow()
+{
+    QFETCH(double, takenAt);
+    QFETCH(QString, actual);
+    QFETCH(bool, useMag);
+    QFETCH(QString, shown);
+
+    Editor editor(takenAt);
+    const double before = contextOf(editor.window)->magnification;
+    QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    auto *calibrate = editor.window->findChild<QToolButton *>(QStringLiteral("calibrationButton"));
+    calibrate->click();
+    QCOMPARE(sceneOf(editor.window)->mode(), DiagramScene::ModeCalibrate);
+
+    DialogAnswer<MagDialog> answer([&](MagDialog *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("AdjustEdit")), actual);
+        dialog->findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(useMag);
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+    // 10 mm at magnification 2: 0.01 m * 2 * the screen's pixels per metre.
+    const qreal pixels = 0.01 * 2.0 * screenDotsPerMeter();
+    drag(sceneOf(editor.window), QPointF(20, 50), QPointF(20 + pixels, 50));
+    QVERIFY(answer.answered);
+    if (shown.isEmpty()) {
+        // The line measures pixels / (30 * the photo's dots per metre), and the magnification
+        // that makes that the actual size is the ratio of the two, times 30.
+        const double stored = QImage(editor.list.entries.first()->filePath()).dotsPerMeterX();
+        const double measured = pixels / (30 * stored) * 1000;
+        shown = QString::number(measured / actual.toDouble() * 30, 'f', 2);
+    }
+
+    QCOMPARE(magEditOf(editor.window)->text(), shown);
+    const bool calibrated = shown != QLatin1String("None");
+    // As the box shows it, held as a float.
+    QCOMPARE(contextOf(editor.window)->magnification,
+             calibrated ? double(shown.toFloat()) : before);
+    QCOMPARE(capture.count(), useMag ? 1 : 0);
+    if (useMag)
+        QCOMPARE(GlobelSettings::instance()->systemMagnification, float(shown.toFloat()));
+    else
+        QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
+    // The calibration line is gone, and nothing is on the undo stack.
+    QCOMPARE(sceneOf(editor.window)->items().size(), 1);
+    QCOMPARE(sceneOf(editor.window)->undoStack()->count(), 0);
+}
+
+void TestEditorCalibration::typedMagnification_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<double>>("applied"); // after each key
+    QTest::newRow("2.5") << "2.5" << QList<double>({2.0, 2.0, 2.5});
+    QTest::newRow("0.5") << "0.5" << QList<double>({4.0, 4.0, 4.0});
+    QTest::newRow("12") << "12" << QList<double>({1.0, 12.0});
+}
+
+void TestEditorCalibration::typedMagnification()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<double>, applied);
+    Editor editor(4.0);
+    QLineEdit *edit = magEditOf(editor.window);
+    edit->clear();
+    for (int i = 0; i < typed.size(); ++i) {
+        QTest::keyClick(edit, typed.at(i).toLatin1());
+        QCOMPARE(contextOf(editor.window)->magnification, applied.at(i));
+        QCOMPARE(contextOf(editor.window)->pixelsPerMeter,
+                 float(float(applied.at(i)) * screenDotsPerMeter()));
+    }
+    QCOMPARE(edit->text(), typed);
+}
+
+void TestEditorCalibration::refusedTypingIsToldAndTakenBack()
+{
+    Editor editor(4.0);
+    QLineEdit *edit = magEditOf(editor.window);
+    QStatusBar *status = editor.window->statusBar();
+    for (const QString &typed : {QStringLiteral("inf"), QStringLiteral("nan"),
+                                 QStringLiteral("5000"), QStringLiteral("1e9")}) {
+        edit->setText(typed);
+        QCOMPARE(contextOf(editor.window)->magnification, 4.0);
+        QVERIFY2(!status->currentMessage().isEmpty(), qPrintable(typed));
+        QVERIFY(status->currentMessage().contains(typed.startsWith('1') || typed.startsWith('5')
+                                                      ? QStringLiteral("more than a photo")
+                                                      : typed));
+    }
+    edit->setText(QStringLiteral("3"));
+    QCOMPARE(contextOf(editor.window)->magnification, 3.0);
+    QVERIFY(status->currentMessage().isEmpty());
+}
+
+void TestEditorCalibration::editorDoesNotFollowTheCaptureMagnification()
+{
+    Editor editor(2.0);
+    GlobelSettings::instance()->setSystemMagnification(7.0f);
+    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.00"));
+    QCOMPARE(contextOf(editor.window)->magnification, 2.0);
+}
+
+QTEST_MAIN(TestEditorCalibration)
+#include "tst_editorcalibration.moc"
