@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace EditorTest;
@@ -107,6 +108,8 @@ private slots:
     void failedSaveIsReported();
     void saveFromTheClosePrompt_data();
     void saveFromTheClosePrompt();
+    void saveFromTheStepPrompt_data();
+    void saveFromTheStepPrompt();
     void clipboardGetsTheRender();
     void fileReferenceFollowsPreviousAndNext();
 };
@@ -235,6 +238,34 @@ void TestEditorExport::saveFromTheClosePrompt()
         QVERIFY(closeWindow(window));
     }
     editor.list.openWindows.clear();
+}
+
+void TestEditorExport::saveFromTheStepPrompt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("saved") << "a.png";
+    QTest::newRow("save failed") << "a.txt";
+    QTest::newRow("dialog cancelled") << "";
+}
+
+void TestEditorExport::saveFromTheStepPrompt()
+{
+    QFETCH(QString, name);
+    Editor editor;
+    QTemporaryDir out;
+    auto answer = answerSave(name.isEmpty() ? QString() : out.filePath(name));
+    {
+        MessageBoxAnswerer boxes(QMessageBox::Save);
+        QVERIFY(QMetaObject::invokeMethod(editor.window, "nextPic"));
+        QVERIFY(answer->answered);
+        QCOMPARE(boxes.texts.size(), name == QLatin1String("a.txt") ? 2 : 1);
+    }
+    QCOMPARE(filesIn(out.path()),
+             name == QLatin1String("a.png") ? QStringList({name}) : QStringList());
+    // Whatever became of the save, the window stays on its picture with its measurement.
+    QCOMPARE(editor.window->shownRow(), 0);
+    QCOMPARE(sceneOf(editor.window)->items().size(), 2);
+    QCOMPARE(sceneOf(editor.window)->undoStack()->count(), 1);
 }
 
 void TestEditorExport::clipboardGetsTheRender()

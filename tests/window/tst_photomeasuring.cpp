@@ -95,6 +95,16 @@ QList<Item *> itemsOf(QGraphicsScene *scene)
     return found;
 }
 
+// Answers the calibration dialog with the actual size, the check box set to useMag, and OK.
+std::unique_ptr<DialogAnswer<MagDialog>> answerCalibration(const QString &size, bool useMag)
+{
+    return std::make_unique<DialogAnswer<MagDialog>>([=](MagDialog *dialog) {
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("AdjustEdit")), size);
+        dialog->findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(useMag);
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    });
+}
+
 } // namespace
 
 class TestPhotoMeasuring : public QObject
@@ -259,14 +269,9 @@ void TestPhotoMeasuring::everyToolMeasuresWhatThePhotoShows()
     const double calibrated
         = std::round(takenAt * millimetresOf(line.length(), takenAt) / 40 * 100) / 100;
     button("calibrationButton")->click();
-    DialogAnswer<MagDialog> answer([](MagDialog *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("AdjustEdit")),
-                         QStringLiteral("40"));
-        dialog->findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(false);
-        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
-    });
+    const auto answer = answerCalibration(QStringLiteral("40"), false);
     drag(at(20, 30), at(263, 107));
-    QVERIFY(answer.answered);
+    QVERIFY(answer->answered);
     QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text(),
              QString::number(calibrated, 'f', 2));
     QCOMPARE(ItemPainting(measured).allText(), length(line.length(), calibrated));
@@ -278,15 +283,10 @@ void TestPhotoMeasuring::editorSetsTheCaptureMagnificationOfTheMainWindow()
 {
     // Calibration with the check box: the main window's box shows it at once.
     button("calibrationButton")->click();
-    DialogAnswer<MagDialog> answer([](MagDialog *dialog) {
-        QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("AdjustEdit")),
-                         QStringLiteral("1"));
-        dialog->findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(true);
-        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
-    });
+    const auto answer = answerCalibration(QStringLiteral("1"), true);
     const QPoint origin = view->mapFromScene(QPointF(0, 0));
     drag(origin + QPoint(10, 10), origin + QPoint(10 + 200, 10));
-    QVERIFY(answer.answered);
+    QVERIFY(answer->answered);
     const QString shown = editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text();
     QCOMPARE(magBox()->text(), shown);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, shown.toFloat());
