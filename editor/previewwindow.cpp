@@ -628,7 +628,7 @@ void PreviewWindow::doChangeMagnification(const QString &text)
     QString refusal;
     if (!std::isfinite(magnification))
         refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
-    else if (magnification > highestMagnification())
+    else if (magnification > float(highestMagnification())) // as the float it is typed as
         refusal = PhotoResolution::tooHighMessage(magnification, highestMagnification());
     if (!refusal.isEmpty()) {
         magnificationMessage = refusal;

@@ -9,6 +9,7 @@
 #include "measurecontext.h"
 #include "measureline.h"
 #include "photolistentry.h"
+#include "photoresolution.h"
 #include "previewwindow.h"
 
 #include <QCheckBox>
@@ -61,6 +62,12 @@ QString millimetres(double pixels, double magnification)
 {
     return QString::number(pixels / (magnification * screenDotsPerMeter()) * 1000.0, 'f', 2)
            + QStringLiteral(" mm");
+}
+
+// The highest magnification the photo's resolution field holds on this screen.
+double highestAtTheScreen()
+{
+    return PhotoResolution::maxMagnification(screenDotsPerMeter());
 }
 
 // Answers the magnification input dialog with value, or cancels it when value is 0.
@@ -144,16 +151,20 @@ void TestEditorCalibration::setPictureMagnificationCancelledOrTooHigh_data()
 {
     QTest::addColumn<double>("answer");
     QTest::addColumn<bool>("told");
-    QTest::newRow("cancelled") << 0.0 << false;
-    // No photo's resolution holds it: 5000 * 3937 dots per metre is past 6553500.
-    QTest::newRow("too high") << 5000.0 << true;
-    QTest::newRow("highest allowed plus a little") << 1734.0 << true;
+    QTest::addColumn<double>("kept");
+    const double highest = highestAtTheScreen();
+    QTest::newRow("cancelled") << 0.0 << false << 2.0;
+    // No photo's resolution holds it: 5000 * 3780 dots per metre is past 65535 dots per inch.
+    QTest::newRow("too high") << 5000.0 << true << 2.0;
+    QTest::newRow("highest plus a hundredth") << highest + 0.01 << true << 2.0;
+    QTest::newRow("highest") << highest << false << highest;
 }
 
 void TestEditorCalibration::setPictureMagnificationCancelledOrTooHigh()
 {
     QFETCH(double, answer);
     QFETCH(bool, told);
+    QFETCH(double, kept);
     Editor editor(2.0);
     MessageBoxAnswerer boxes;
     auto input = answerMagnification(answer);
@@ -163,8 +174,9 @@ void TestEditorCalibration::setPictureMagnificationCancelledOrTooHigh()
     if (told)
         QVERIFY2(boxes.texts.first().contains(QLatin1String("more than a photo can hold")),
                  qPrintable(boxes.texts.first()));
-    QCOMPARE(magEditOf(editor.window)->text(), QStringLiteral("2.00"));
-    QCOMPARE(contextOf(editor.window)->magnification, 2.0);
+    QCOMPARE(magEditOf(editor.window)->text(), QString::number(kept, 'f', 2));
+    // Read back from the box, as a float.
+    QCOMPARE(contextOf(editor.window)->magnification, double(float(kept)));
 }
 
 void TestEditorCalibration::setCaptureMagnification_data()
@@ -323,17 +335,22 @@ void TestEditorCalibration::refusedTypingIsToldAndTakenBack()
     Editor editor(4.0);
     QLineEdit *edit = magEditOf(editor.window);
     QStatusBar *status = editor.window->statusBar();
+    const QString highest = QString::number(highestAtTheScreen(), 'f', 2);
+    const QString aboveHighest = QString::number(highestAtTheScreen() + 0.01, 'f', 2);
     for (const QString &typed : {QStringLiteral("inf"), QStringLiteral("nan"),
-                                 QStringLiteral("5000"), QStringLiteral("1e9")}) {
+                                 QStringLiteral("5000"), QStringLiteral("1e9"), aboveHighest}) {
         edit->setText(typed);
         QCOMPARE(contextOf(editor.window)->magnification, 4.0);
         QVERIFY2(!status->currentMessage().isEmpty(), qPrintable(typed));
-        QVERIFY(status->currentMessage().contains(typed.startsWith('1') || typed.startsWith('5')
-                                                      ? QStringLiteral("more than a photo")
-                                                      : typed));
+        QVERIFY(status->currentMessage().contains(
+            typed.at(0).isDigit() ? QStringLiteral("more than a photo") : typed));
     }
     edit->setText(QStringLiteral("3"));
     QCOMPARE(contextOf(editor.window)->magnification, 3.0);
+    QVERIFY(status->currentMessage().isEmpty());
+    // The highest itself is taken, as the float the box reads it as.
+    edit->setText(highest);
+    QCOMPARE(contextOf(editor.window)->magnification, double(highest.toFloat()));
     QVERIFY(status->currentMessage().isEmpty());
 }
 
