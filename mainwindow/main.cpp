@@ -18,6 +18,7 @@
 
 int main(int argc, char *argv[])
 {
+    MainWindow::prepareWindowSystem();
     QApplication app(argc, argv);
     camdeskInitResources();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9, 50, false));

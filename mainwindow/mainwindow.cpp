@@ -106,6 +106,15 @@ void setLabelColours(QLabel *label)
 
 } // namespace
 
+void MainWindow::prepareWindowSystem()
+{
+    // Every window is drawn by Qt's raster engine. With its GLX integration Qt
+    // would still pick an OpenGL visual for each window and so load the GL
+    // driver, some 50 MB of resident memory (the software driver) for nothing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui_MainWindow>())

@@ -34,6 +34,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // Settings of the window system that must be made before the application
+    // object exists.
+    static void prepareWindowSystem();
+
     void initLanguages(QTranslator *appTranslator);
 
 signals:

@@ -209,6 +209,7 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\ncamdesk.frames.debug=true"));
     previousHandler = qInstallMessageHandler(countFrames);
 
+    MainWindow::prepareWindowSystem();
     QApplication app(argc, argv);
     camdeskInitResources();
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
@@ -237,7 +238,6 @@ int main(int argc, char *argv[])
         return 1;
     }
     waitFor(3000);
-    report("memcpy_ms", memcpySeconds(width, height) * 1e3);
 
     const Sample liveStart = meter.sample();
     meter.run(seconds);
@@ -272,5 +272,8 @@ int main(int argc, char *argv[])
     report("avi_frames", aviFrames);
     report("avi_rate", aviRate);
     report("avi_playing_s", aviRate > 0 ? aviFrames / aviRate : 0.0);
+    // Last, so that its two frame-sized buffers, which the allocator may keep,
+    // are not counted in the program's resident memory.
+    report("memcpy_ms", memcpySeconds(width, height) * 1e3);
     return 0;
 }
