@@ -279,12 +279,17 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
         cv::cvtColor(source, target, cv::COLOR_BGR2BGRA);
         return scaled;
     }
-    // Close to 1:1 a linear step shows the same as area averaging at a
-    // fraction of its cost; further off only averaging keeps fine detail
-    // from turning into moire. Enlarging is linear.
+    // The last step is linear: area averaging at a fractional factor costs
+    // several times more (some 20 ms a frame for 5 megapixels in full screen).
+    // Shrunk by more than a little, a linear step would sample the finest
+    // detail into moire; a 3x3 Gaussian first takes out what it cannot show.
+    // Close to 1:1, and when enlarging, the picture stays sharp without it.
     const bool nearlyOneToOne = source.cols < size.width * 5 / 4;
-    cv::resize(source, scaleBuffer, size, 0.0, 0.0,
-               nearlyOneToOne ? cv::INTER_LINEAR : cv::INTER_AREA);
+    if (!nearlyOneToOne) {
+        cv::GaussianBlur(source, smoothedFrame, cv::Size(3, 3), 0.0);
+        source = smoothedFrame;
+    }
+    cv::resize(source, scaleBuffer, size, 0.0, 0.0, cv::INTER_LINEAR);
     cv::cvtColor(scaleBuffer, target, cv::COLOR_BGR2BGRA);
     return scaled;
 }

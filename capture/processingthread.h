@@ -90,6 +90,7 @@ private:
     cv::Mat workImage;
     bool workImageIsFrame = false; // the popped frame itself, not a buffer of our own
     std::vector<cv::Mat> halvedFrames; // the frame at 1/2, 1/4, ... of its size
+    cv::Mat smoothedFrame; // the last step's source, smoothed before a linear shrink
     cv::Mat scaleBuffer;
     cv::Rect originalRoi;
     cv::Rect currentRoi;
