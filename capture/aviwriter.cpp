@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
+#include <sys/statvfs.h>
+
 namespace {
 
 // Room in the stream header for this many segment indexes: 256 GB at 1 GB each.
@@ -104,7 +107,7 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize)
     if (isOpen() || frameSize.isEmpty())
         return false;
     file.setFileName(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::NewOnly))
         return false;
     size = frameSize;
     segments.clear();
@@ -119,6 +122,11 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize)
         return false;
     }
     return true;
+}
+
+QString AviWriter::errorString() const
+{
+    return file.errorString();
 }
 
 bool AviWriter::isOpen() const
@@ -155,6 +163,31 @@ bool AviWriter::writeFrame(const QByteArray &jpeg)
     largestFrame = qMax(largestFrame, quint32(jpeg.size()));
     moviBytes += jpeg.size();
     return true;
+}
+
+bool AviWriter::hasRoomFor(qint64 jpegBytes) const
+{
+    if (!isOpen())
+        return false;
+    // A new segment's headers may come before the frame.
+    const qint64 needed = 24 + 8 + jpegBytes + (jpegBytes & 1) + closingBytes(1) + reserveBytes;
+    struct statvfs disk;
+    if (fstatvfs(file.handle(), &disk) == 0
+        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed)
+        return false;
+    struct rlimit limit;
+    return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+           || qint64(limit.rlim_cur) - file.pos() >= needed;
+}
+
+qint64 AviWriter::closingBytes(int moreFrames) const
+{
+    if (segments.isEmpty())
+        return 0;
+    const qint64 frames = segments.last().entries.size() + moreFrames;
+    // The segment's index; the first segment also gets the old one.
+    const qint64 segmentIndex = 8 + 24 + 8 * frames;
+    return segments.size() == 1 ? segmentIndex + 8 + 16 * frames : segmentIndex;
 }
 
 bool AviWriter::close(double framesPerSecond)

@@ -16,6 +16,9 @@ class AviWriter
 {
 public:
     static constexpr qint64 defaultSegmentBytes = 1000LL * 1000 * 1000;
+    // Left free beyond what closing needs: blocks the file system takes for
+    // itself, and what others write to the disk between two frames.
+    static constexpr qint64 reserveBytes = 512 * 1024;
 
     explicit AviWriter(qint64 segmentBytes = defaultSegmentBytes);
     ~AviWriter();
@@ -23,11 +26,18 @@ public:
     AviWriter(const AviWriter &) = delete;
     AviWriter &operator=(const AviWriter &) = delete;
 
-    // Creates the file for frames of the given size; false when it cannot.
+    // Creates the file for frames of the given size; false when it cannot,
+    // also when anything has that name already (a link that leads nowhere
+    // too), so that a recording never writes through a link or over a file.
     bool open(const QString &fileName, const QSize &frameSize);
+    QString errorString() const;
     bool isOpen() const;
     // Appends one frame; false once a write has failed.
     bool writeFrame(const QByteArray &jpeg);
+    // Whether a frame of that many bytes still fits with room to close the
+    // file afterwards: on the file's disk, and within the process's file-size
+    // limit, with reserveBytes to spare.
+    bool hasRoomFor(qint64 jpegBytes) const;
     // Writes the indexes and the headers with the given rate (frames per
     // second, > 0) and closes the file; false when that failed.
     bool close(double framesPerSecond);
@@ -48,6 +58,8 @@ private:
         quint32 indexSize = 0;
     };
 
+    // What close() still appends with that many more frames in the file.
+    qint64 closingBytes(int moreFrames) const;
     bool writeHeaders(double framesPerSecond);
     bool startSegment();
     bool endSegment();

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QMutexLocker>
@@ -231,10 +232,21 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     const cv::Mat picture = workImageIsFrame ? workImage : workImage.clone();
     updateFps(processingTime);
     // A frame of another size than the recording's is not written.
-    if (recording && recorder)
+    std::unique_ptr<VideoRecorder> ended;
+    QString endedFile;
+    if (recording && recorder) {
         recorder->submit(picture);
+        // A disk that fills up ends the recording while it can still be closed.
+        if (recorder->fault() != VideoRecorder::Fault::None) {
+            ended = std::move(recorder);
+            endedFile = recordingFile;
+            recording = false;
+        }
+    }
     const QSize area = viewSize;
     locker.unlock();
+    if (ended)
+        endRecording(std::move(ended), endedFile);
 
     frameImage = sharedPicture(picture);
     if (!area.isEmpty())
@@ -395,7 +407,7 @@ void ProcessingThread::setViewSize(const QSize &size)
     viewSize = size;
 }
 
-bool ProcessingThread::startVideoRecording(const QString &fileName)
+bool ProcessingThread::startVideoRecording(const QString &fileName, QString *error)
 {
     QMutexLocker locker(&memberMutex);
     // A start while recording closes the old file; it is reported as stopped
@@ -408,7 +420,7 @@ bool ProcessingThread::startVideoRecording(const QString &fileName)
     // bounded queue, so that neither the live view nor the window waits on
     // them.
     auto newRecorder = std::make_unique<VideoRecorder>();
-    const bool opened = newRecorder->start(fileName, cv::Size(imageWidth, imageHeight));
+    const bool opened = newRecorder->start(fileName, cv::Size(imageWidth, imageHeight), error);
     if (opened) {
         recorder = std::move(newRecorder);
         recordingFile = fileName;
@@ -416,10 +428,8 @@ bool ProcessingThread::startVideoRecording(const QString &fileName)
     }
     locker.unlock();
 
-    if (oldRecorder) {
-        oldRecorder->stop();
-        emit captureStatus(oldFile, 0);
-    }
+    if (oldRecorder)
+        endRecording(std::move(oldRecorder), oldFile);
     if (!opened) {
         // No status for a file that was never opened: the window would list it.
         qDebug() << "ERROR: Video file could not be opened:" << fileName;
@@ -436,14 +446,26 @@ void ProcessingThread::stopVideoRecording()
     recording = false;
     const QString file = recordingFile;
     locker.unlock();
+    // The queued frames are written first, with the member lock free, so that
+    // the live view goes on.
+    if (stopped)
+        endRecording(std::move(stopped), file);
+}
+
+void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file)
+{
+    const VideoRecorder::Fault fault = stopped->fault();
+    if (!stopped->stop())
+        qDebug() << "ERROR: Video file could not be completed:" << file;
     // Only a file that was really recorded is reported, since the window adds
-    // every reported stop to its video list. The queued frames are written
-    // first, with the member lock free, so that the live view goes on.
-    if (stopped) {
-        if (!stopped->stop())
-            qDebug() << "ERROR: Video file could not be completed:" << file;
-        emit captureStatus(file, 0);
-    }
+    // every reported stop to its video list.
+    emit captureStatus(file, 0);
+    const QString name = QDir::toNativeSeparators(file);
+    if (fault == VideoRecorder::Fault::DiskNearlyFull)
+        emit recordingFault(tr("The recording %1 was stopped: its disk is nearly full.").arg(name));
+    else if (fault == VideoRecorder::Fault::WriteFailed)
+        emit recordingFault(
+            tr("The recording %1 was stopped: the file could not be written.").arg(name));
 }
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)

@@ -43,8 +43,8 @@ public:
     void requestStop();
     // Opens a recording (an MJPG AVI) and emits captureStatus(fileName, 1).
     // When the file cannot be opened nothing is recording, nothing is emitted
-    // and false is returned.
-    bool startVideoRecording(const QString &fileName);
+    // and false is returned, with the reason in *error.
+    bool startVideoRecording(const QString &fileName, QString *error = nullptr);
     // Closes an open recording and emits captureStatus(file, 0) for it. With
     // no recording open nothing is emitted.
     void stopVideoRecording();
@@ -62,6 +62,9 @@ signals:
     // The same frame scaled to the view size, emitted just before newFrame.
     void newScaledFrame(const QImage &scaled);
     void captureStatus(const QString &fileName, int status);
+    // A recording was stopped because it could not go on (its disk nearly
+    // full, a failed write); emitted after its captureStatus(file, 0).
+    void recordingFault(const QString &message);
 
 protected:
     void run() override;
@@ -82,6 +85,8 @@ private:
     void resetRoi();
     void updateFps(int timeMs);
     QImage scaledPicture(const cv::Mat &picture, const QSize &area);
+    // Stops a recording taken out of the members and reports it, and its fault if any.
+    void endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file);
 
     FrameQueue *frameQueue;
     bool stopRequested;

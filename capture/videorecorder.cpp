@@ -1,6 +1,7 @@
 #include "videorecorder.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QMutexLocker>
 
 #include <opencv2/imgcodecs.hpp>
@@ -32,17 +33,29 @@ int VideoRecorder::defaultEncoderCount()
     return std::clamp(QThread::idealThreadCount() - 1, 2, 4);
 }
 
-bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize)
+bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, QString *error)
 {
-    if (isRecording() || frameSize.width <= 0 || frameSize.height <= 0)
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
         return false;
+    };
+    if (isRecording())
+        return fail(tr("a recording is open already"));
+    if (frameSize.width <= 0 || frameSize.height <= 0)
+        return fail(tr("there is no picture to record"));
     if (!writer.open(fileName, QSize(frameSize.width, frameSize.height)))
-        return false;
+        return fail(writer.errorString());
+    if (!writer.hasRoomFor(0)) {
+        writer.close(1.0);
+        QFile::remove(fileName);
+        return fail(tr("its disk is nearly full"));
+    }
     size = frameSize;
+    currentFault = Fault::None;
     {
         QMutexLocker locker(&writeMutex);
         nextToWrite = 0;
-        writeFailed = false;
     }
     {
         QMutexLocker locker(&mutex);
@@ -102,7 +115,7 @@ bool VideoRecorder::stop()
     const int frames = writer.frameCount();
     const double rate = std::max(lowestRate, seconds > 0.0 ? frames / seconds : lowestRate);
     const bool closed = writer.close(rate);
-    return closed && !writeFailed;
+    return closed && currentFault != Fault::WriteFailed;
 }
 
 bool VideoRecorder::isRecording() const
@@ -114,6 +127,11 @@ bool VideoRecorder::isRecording() const
 cv::Size VideoRecorder::frameSize() const
 {
     return size;
+}
+
+VideoRecorder::Fault VideoRecorder::fault() const
+{
+    return currentFault;
 }
 
 int VideoRecorder::writtenFrames() const
@@ -148,11 +166,14 @@ void VideoRecorder::encodeFrames()
             QMutexLocker writeLocker(&writeMutex);
             while (nextToWrite != number)
                 frameWritten.wait(&writeMutex);
-            if (encoded && !writeFailed) {
+            if (encoded && currentFault == Fault::None) {
                 const QByteArray bytes(reinterpret_cast<const char *>(jpeg.data()),
                                        int(jpeg.size()));
-                if (!writer.writeFrame(bytes))
-                    writeFailed = true;
+                if (!writer.hasRoomFor(bytes.size())) {
+                    currentFault = Fault::DiskNearlyFull;
+                } else if (!writer.writeFrame(bytes)) {
+                    currentFault = Fault::WriteFailed;
+                }
             }
             ++nextToWrite;
             frameWritten.wakeAll();

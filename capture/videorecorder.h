@@ -3,6 +3,7 @@
 
 #include "aviwriter.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QQueue>
@@ -12,6 +13,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -23,7 +25,13 @@
 // over the time from start to stop), so that it plays as long as it took.
 class VideoRecorder
 {
+    Q_DECLARE_TR_FUNCTIONS(VideoRecorder)
+
 public:
+    // Why a recording cannot go on. Once one is found no more frames are
+    // written, so that the file can still be closed with its index.
+    enum class Fault { None, DiskNearlyFull, WriteFailed };
+
     explicit VideoRecorder(int encoderCount = defaultEncoderCount(),
                            qint64 segmentBytes = AviWriter::defaultSegmentBytes);
     ~VideoRecorder();
@@ -33,8 +41,9 @@ public:
 
     static int defaultEncoderCount();
 
-    // Creates the file and starts the encoders; false when the file cannot be created.
-    bool start(const QString &fileName, const cv::Size &frameSize);
+    // Creates the file and starts the encoders; false, with the reason in
+    // *error, when the file cannot be created or its disk is nearly full.
+    bool start(const QString &fileName, const cv::Size &frameSize, QString *error = nullptr);
     // Queues a frame of the recording's size for encoding. The frame's pixels
     // must stay as they are (the recorder keeps a reference, not a copy).
     // False when it was left out: a full queue, another size, or no recording.
@@ -45,6 +54,8 @@ public:
     bool isRecording() const;
     cv::Size frameSize() const;
     int writtenFrames() const;
+    // Watched by whoever records, to stop the recording when it is not None.
+    Fault fault() const;
 
 private:
     struct Encoded
@@ -75,7 +86,7 @@ private:
     mutable QMutex writeMutex;
     QWaitCondition frameWritten;
     qint64 nextToWrite = 0;
-    bool writeFailed = false;
+    std::atomic<Fault> currentFault{Fault::None};
 };
 
 #endif // VIDEORECORDER_H

@@ -211,6 +211,8 @@ void MainWindow::connectCamera(int width, int height)
             Qt::QueuedConnection);
     connect(processing, SIGNAL(captureStatus(QString, int)), this,
             SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
+    connect(processing, &ProcessingThread::recordingFault, this, &MainWindow::doRecordingFault,
+            Qt::QueuedConnection);
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
     connect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
             SLOT(updateProcessingFlags(ProcessingFlags)), Qt::QueuedConnection);
@@ -565,24 +567,35 @@ void MainWindow::doCaptureVideo(bool on)
     if (on) {
         const QString folder = GlobelSettings::instance()->getVideoDirectory();
         QString error;
+        const auto fail = [&] {
+            reportCaptureFailure(tr("The video could not be saved in %1: %2")
+                                     .arg(QDir::toNativeSeparators(folder), error));
+            ui->actionVideo->setChecked(false);
+        };
         const QString baseName
             = CaptureFile::saveJpeg(ui->frameLabel->frame(), folder,
                                     {QStringLiteral(".jpg"), QStringLiteral(".avi")}, &error);
         if (baseName.isEmpty()) {
-            reportCaptureFailure(tr("The video could not be saved in %1: %2")
-                                     .arg(QDir::toNativeSeparators(folder), error));
-            ui->actionVideo->setChecked(false);
+            fail();
             return;
         }
         // A recording that could not be opened leaves no still behind and
         // does not show Video as running.
-        if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"))) {
+        if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"),
+                                                               &error)) {
             QFile::remove(baseName + QStringLiteral(".jpg"));
-            ui->actionVideo->setChecked(false);
+            fail();
         }
     } else if (iconTimer->isActive()) {
         controller->processingThread->stopVideoRecording();
     }
+}
+
+void MainWindow::doRecordingFault(const QString &message)
+{
+    // The recording is closed and listed already; Video shows it ended.
+    ui->actionVideo->setChecked(false);
+    reportCaptureFailure(message);
 }
 
 void MainWindow::reportCaptureFailure(const QString &text)

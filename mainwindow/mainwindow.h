@@ -91,6 +91,7 @@ private:
     bool hasShownFrame() const;
     void showPreview(quint64 request, const PictureReader::Picture &picture);
     void reportCaptureFailure(const QString &text);
+    void doRecordingFault(const QString &message);
 
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;

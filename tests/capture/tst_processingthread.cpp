@@ -521,7 +521,7 @@ void TestProcessingThread::recordsAtTheRateReallyRecorded_data()
     QTest::addColumn<int>("pauseMs");
 
     QTest::newRow("steady") << QStringLiteral("plain") << 12 << 40;
-    QTest::newRow("one frame") << QStringLiteral("plain") << 1 << 20;
+    QTest::newRow("one frame") << QStringLiteral("single") << 1 << 20;
     QTest::newRow("non-ASCII folder")
         << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 4 << 100;
 }

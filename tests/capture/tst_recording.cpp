@@ -1,3 +1,4 @@
+#include "aviwriter.h"
 #include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
@@ -43,8 +44,14 @@ private slots:
     void recordsFromAStandInCamera();
     void playsAsLongAsItWasRecorded_data();
     void playsAsLongAsItWasRecorded();
+    void fillingDiskEndsTheRecordingWhole();
+    void recordingNeverWritesOverANameInUse_data();
+    void recordingNeverWritesOverANameInUse();
 
 private:
+    // The engine on the sized test pipeline at that size, running.
+    std::unique_ptr<Controller> startEngine(const QSize &size);
+
     QTemporaryDir folder;
 };
 
@@ -93,7 +100,9 @@ void TestRecording::recordsFromAStandInCamera()
     processing->start(QThread::InheritPriority);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
 
-    const QString file = folder.filePath(QStringLiteral("recording.avi"));
+    // Recordings are created new: each row takes a name of its own.
+    const QString file = folder.filePath(
+        QStringLiteral("recording %1.avi").arg(QString::fromUtf8(QTest::currentDataTag())));
     QVERIFY(processing->startVideoRecording(file));
     const int firstFrame = frames.count();
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= firstFrame + 20, 20000);
@@ -164,7 +173,8 @@ void TestRecording::playsAsLongAsItWasRecorded()
     QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
 
     // The recorded time lies between these two clocks' readings.
-    const QString file = folder.filePath(QStringLiteral("numbered.avi"));
+    const QString file = folder.filePath(
+        QStringLiteral("numbered %1.avi").arg(QString::fromUtf8(QTest::currentDataTag())));
     QElapsedTimer outer;
     outer.start();
     QVERIFY(processing->startVideoRecording(file));
@@ -204,6 +214,89 @@ void TestRecording::playsAsLongAsItWasRecorded()
     QVERIFY(count > 0);
     QVERIFY2(skipped <= count / 10 + 1,
              qPrintable(QStringLiteral("%1 frames, %2 left out").arg(count).arg(skipped)));
+}
+
+std::unique_ptr<Controller> TestRecording::startEngine(const QSize &size)
+{
+    DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {sizedPipeline()});
+    auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
+    ProcessingThread *processing = controller->processingThread.get();
+    QSignalSpy frames(processing, &ProcessingThread::newFrame);
+    controller->captureThread->start(QThread::IdlePriority);
+    processing->start(QThread::InheritPriority);
+    if (!frames.wait(10000))
+        QTest::qFail("the engine shows no frame", __FILE__, __LINE__);
+    return controller;
+}
+
+void TestRecording::fillingDiskEndsTheRecordingWhole()
+{
+    // Large frames, so that the room fills in a few seconds.
+    std::unique_ptr<Controller> controller = startEngine(QSize(1280, 960));
+    ProcessingThread *processing = controller->processingThread.get();
+    QSignalSpy status(processing, &ProcessingThread::captureStatus);
+    QSignalSpy fault(processing, &ProcessingThread::recordingFault);
+    const QString file = folder.filePath(QStringLiteral("filling.avi"));
+    constexpr qint64 room = 4 * 1024 * 1024;
+    {
+        // The recording may grow to four megabytes, as on a disk that fills up.
+        FileSizeLimit nearlyFull(room);
+        QVERIFY(processing->startVideoRecording(file));
+        QVERIFY(fault.wait(60000));
+    }
+    QCOMPARE(fault.at(0).at(0).toString(),
+             QStringLiteral("The recording %1 was stopped: its disk is nearly full.").arg(file));
+    QCOMPARE(status.count(), 2);
+    QCOMPARE(status.at(1), (QList<QVariant>{file, 0}));
+    // Stopping again finds nothing to stop.
+    processing->stopVideoRecording();
+    shutDownEngine(controller);
+    QCOMPARE(status.count(), 2);
+
+    // The file was closed in time: within the room, with its indexes, and
+    // every frame it counts decodes.
+    const QByteArray bytes = readFile(file);
+    QVERIFY(bytes.size() <= room);
+    // It stops short of the room by about the reserve, not much earlier.
+    QVERIFY(bytes.size() > room - 2 * AviWriter::reserveBytes);
+    QVERIFY(bytes.contains("idx1"));
+    QVERIFY(bytes.contains("ix00"));
+    QVERIFY(indexedFrames(file) > 5);
+}
+
+void TestRecording::recordingNeverWritesOverANameInUse_data()
+{
+    QTest::addColumn<bool>("link");
+    QTest::newRow("a link that leads nowhere") << true;
+    QTest::newRow("a file") << false;
+}
+
+void TestRecording::recordingNeverWritesOverANameInUse()
+{
+    QFETCH(bool, link);
+    std::unique_ptr<Controller> controller = startEngine(QSize(320, 240));
+    ProcessingThread *processing = controller->processingThread.get();
+    QSignalSpy status(processing, &ProcessingThread::captureStatus);
+    const QString file = folder.filePath(QStringLiteral("taken.avi"));
+    const QString target = folder.filePath(QStringLiteral("elsewhere.avi"));
+    QFile::remove(file);
+    QFile::remove(target);
+    if (link)
+        QVERIFY(QFile::link(target, file));
+    else
+        QVERIFY(writeFile(file, "an earlier recording"));
+
+    QString error;
+    QVERIFY(!processing->startVideoRecording(file, &error));
+    QVERIFY(!error.isEmpty());
+    shutDownEngine(controller);
+    QCOMPARE(status.count(), 0);
+    if (link) {
+        QVERIFY(QFileInfo(file).isSymLink());
+        QVERIFY(!QFileInfo::exists(target));
+    } else {
+        QCOMPARE(readFile(file), QByteArray("an earlier recording"));
+    }
 }
 
 QTEST_MAIN(TestRecording)

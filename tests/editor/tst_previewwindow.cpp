@@ -149,6 +149,9 @@ void TestPreviewWindow::unreadablePictureIsReported_data()
     // A JPEG cut off inside its header.
     QTest::newRow("damaged JPEG") << QByteArray::fromHex("ffd8ffe000104a4649460001")
                                   << "photo.jpg cannot be read as a picture.";
+    // A few kilobytes that would take 4 GB decoded.
+    QTest::newRow("claims 30000x30000") << jpegClaiming(QSize(30000, 30000))
+                                        << "photo.jpg is too large to show: 30000*30000 pixels.";
 }
 
 void TestPreviewWindow::unreadablePictureIsReported()

@@ -42,7 +42,8 @@
 // frame i is grey 10 * i (greyValue(frame) reads it back); openVideo(file)
 // opens a file as OpenCV wants its name; countFrames(file) counts the frames
 // that decode (-1: it does not open), countFrames(video, eachFrame) reads an
-// opened video to its end and shows eachFrame every frame.
+// opened video to its end and shows eachFrame every frame; indexedFrames(file)
+// is how many frames the file's index lists when all of them decode, else -1.
 //
 // Painting (recordingdevice.h). A RecordingDevice keeps what is painted on it in
 // device coordinates (lines, outlined rectangles, ellipses, paths, texts with

@@ -44,3 +44,12 @@ int countFrames(const QString &file, int apiPreference)
         return -1;
     return countFrames(video);
 }
+
+int indexedFrames(const QString &file)
+{
+    cv::VideoCapture video = openVideo(file);
+    if (!video.isOpened())
+        return -1;
+    const int listed = int(video.get(cv::CAP_PROP_FRAME_COUNT));
+    return countFrames(video) == listed ? listed : -1;
+}

@@ -29,4 +29,8 @@ int countFrames(cv::VideoCapture &video,
 // How many frames of file decode; -1 when it does not open.
 int countFrames(const QString &file, int apiPreference = cv::CAP_OPENCV_MJPEG);
 
+// How many frames the index of file lists, when every one of them decodes (a
+// file closed whole); -1 when it does not open or fewer frames decode.
+int indexedFrames(const QString &file);
+
 #endif // VIDEOFILES_H

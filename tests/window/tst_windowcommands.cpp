@@ -54,6 +54,7 @@ private slots:
     void captureFolderGoneOrBlocked_data();
     void captureFolderGoneOrBlocked();
     void unusableFolderSettingIsReported();
+    void fillingDiskStopsTheRecording();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void listsComeBack();
@@ -410,6 +411,37 @@ void TestWindowCommands::unusableFolderSettingIsReported()
     buildWindow({});
     QTest::qWait(200);
     QCOMPARE(closer.texts.size(), 1);
+}
+
+void TestWindowCommands::fillingDiskStopsTheRecording()
+{
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    buildWindow({camera});
+    waitForFrames();
+    ModalCloser closer;
+    QAction *video = action(window.get(), "actionVideo");
+    PhotoView *videos = list("VideolistView");
+    {
+        // Room for two megabytes, as on a disk that fills up.
+        FileSizeLimit nearlyFull(2 * 1024 * 1024);
+        video->setChecked(true);
+        QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), 1, 60000);
+    }
+    const QString avi = videos->entries.first()->filePath();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
+    QCOMPARE(closer.titles.first(), QStringLiteral("Capture"));
+    QCOMPARE(closer.texts.first(),
+             QStringLiteral("The recording %1 was stopped: its disk is nearly full.").arg(avi));
+    QVERIFY(!video->isChecked());
+    // The icon blinks no more.
+    QSignalSpy iconChanges(video, &QAction::changed);
+    QTest::qWait(1200);
+    QCOMPARE(iconChanges.count(), 0);
+
+    // Closed in time, with its index: it plays, and every frame it counts decodes.
+    QVERIFY(readFile(avi).contains("idx1"));
+    QVERIFY(indexedFrames(avi) > 5);
 }
 
 void TestWindowCommands::failedSaveLeavesNothing_data()
