@@ -19,6 +19,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // A light picture with a few round shapes, as a microscope shows cells.
@@ -45,6 +47,11 @@ bool isRed(QRgb pixel)
     return qRed(pixel) > 160 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
 }
 
+bool isBlue(QRgb pixel)
+{
+    return qBlue(pixel) > 160 && qRed(pixel) < 90 && qGreen(pixel) < 90;
+}
+
 bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 80;
@@ -61,18 +68,38 @@ int count(const QImage &image, const QRect &area, bool (*test)(QRgb))
     return found;
 }
 
+// Counts the paints of the widget it watches.
+class PaintCount : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
-// The editor on an X server with one of each drawing; its picture is kept for CI.
+// The editor on an X server with one of each drawing, and measurements as they are drawn;
+// its pictures are kept for CI.
 class TestEditorScreenshot : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void editorShowsItsDrawings();
+    void measurementsLeaveNoTrail();
 
 private:
+    QImage screenshot(const QString &name) const;
     void chooseTool(const char *button, const QString &entry);
     void press(const QPointF &scenePos);
     void moveTo(const QPointF &scenePos);
@@ -80,8 +107,20 @@ private:
     void drag(const QList<QPointF> &path);
     QPoint onWindow(const QPointF &scenePos) const;
 
+    QRect around(const QPointF &from, const QPointF &to) const
+    {
+        return QRect(onWindow(from), onWindow(to)).normalized().adjusted(-3, -3, 3, 3);
+    }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QList<PhotoListEntry *> entries;
+    QMap<QString, PreviewWindow *> openWindows;
     PreviewWindow *window = nullptr;
     QGraphicsView *view = nullptr;
+    DiagramScene *scene = nullptr;
+    PaintCount viewPaints;
+    // Whether each move is painted before the next, as a user's moves are.
+    bool showEachMove = false;
 };
 
 void TestEditorScreenshot::initTestCase()
@@ -113,7 +152,10 @@ void TestEditorScreenshot::press(const QPointF &scenePos)
 
 void TestEditorScreenshot::moveTo(const QPointF &scenePos)
 {
+    const int before = viewPaints.paints;
     QTest::mouseMove(window->windowHandle(), onWindow(scenePos));
+    if (showEachMove)
+        QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > before, 5000);
 }
 
 void TestEditorScreenshot::release(const QPointF &scenePos)
@@ -129,17 +171,16 @@ void TestEditorScreenshot::drag(const QList<QPointF> &path)
     release(path.last());
 }
 
-void TestEditorScreenshot::editorShowsItsDrawings()
+void TestEditorScreenshot::init()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("cells.jpg"));
+    dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->filePath(QStringLiteral("cells.jpg"));
     QImage photo = cellsPicture();
     photo.setDotsPerMeterX(9450);
     photo.setDotsPerMeterY(9450);
     QVERIFY(photo.save(path));
-    QList<PhotoListEntry *> entries{new PhotoListEntry(path)};
-    QMap<QString, PreviewWindow *> openWindows;
+    entries.append(new PhotoListEntry(path));
     window = new PreviewWindow(nullptr, &entries, 0, &openWindows);
     openWindows.insert(path, window);
     window->resize(900, 700);
@@ -149,7 +190,34 @@ void TestEditorScreenshot::editorShowsItsDrawings()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     view = window->findChild<QGraphicsView *>();
-    auto *scene = window->findChild<DiagramScene *>();
+    view->viewport()->installEventFilter(&viewPaints);
+    scene = window->findChild<DiagramScene *>();
+}
+
+void TestEditorScreenshot::cleanup()
+{
+    showEachMove = false;
+    delete window;
+    window = nullptr;
+    openWindows.clear();
+    qDeleteAll(entries);
+    entries.clear();
+    dir.reset();
+}
+
+// What the X server shows of the window, kept for CI under the name.
+QImage TestEditorScreenshot::screenshot(const QString &name) const
+{
+    const QImage shot = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+    if (!shot.save(artifacts + QLatin1Char('/') + name))
+        qWarning("cannot keep %s", qPrintable(name));
+    return shot;
+}
+
+void TestEditorScreenshot::editorShowsItsDrawings()
+{
 
     chooseTool("drawButton", QStringLiteral("Line"));
     drag({{40, 60}, {140, 60}, {240, 60}});
@@ -171,15 +239,9 @@ void TestEditorScreenshot::editorShowsItsDrawings()
     release({600, 20});
     QTest::qWait(300);
 
-    const QImage shot = window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
-    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
-    QDir().mkpath(artifacts);
-    QVERIFY(shot.save(artifacts + QStringLiteral("/editor.png")));
+    const QImage shot = screenshot(QStringLiteral("editor.png"));
 
     QCOMPARE(scene->undoStack()->count(), 6);
-    const auto around = [this](const QPointF &from, const QPointF &to) {
-        return QRect(onWindow(from), onWindow(to)).normalized().adjusted(-3, -3, 3, 3);
-    };
     QVERIFY(count(shot, around({40, 60}, {240, 60}), isGreen) > 150);
     QVERIFY(count(shot, around({200, 140}, {240, 160}), isGreen) > 100);
     QVERIFY(count(shot, around({300, 40}, {450, 70}), isGreen) > 150);
@@ -188,9 +250,51 @@ void TestEditorScreenshot::editorShowsItsDrawings()
     QVERIFY(count(shot, around({60, 250}, {200, 275}), isDark) > 80);
     // Nothing green where nothing was drawn.
     QCOMPARE(count(shot, around({40, 200}, {240, 230}), isGreen), 0);
+}
 
-    delete window;
-    qDeleteAll(entries);
+void TestEditorScreenshot::measurementsLeaveNoTrail()
+{
+    showEachMove = true;
+    // A diameter circle dragged out wide and back to a small one about (140, 120); the
+    // screen is taken while the button is still down.
+    chooseTool("measureButton", QStringLiteral("Diameter Circle"));
+    press({100, 120});
+    for (const QPointF &point : {QPointF(200, 120), QPointF(300, 120), QPointF(180, 120)})
+        moveTo(point);
+    const QImage dragged = screenshot(QStringLiteral("editor-circle-dragged.png"));
+    release({180, 120});
+    QVERIFY(count(dragged, around({130, 78}, {150, 82}), isRed) > 15);
+    QVERIFY(count(dragged, around({100, 100}, {180, 140}), isBlue) > 30);
+    // Where the wide circle was: its right-hand edge and its top.
+    QCOMPARE(count(dragged, around({295, 110}, {305, 130}), isRed), 0);
+    QCOMPARE(count(dragged, around({195, 22}, {205, 28}), isRed), 0);
+
+    // A right angle by three clicks; between them the arm in progress follows the pointer.
+    chooseTool("measureButton", QStringLiteral("Three Points Angle"));
+    press({300, 400});
+    release({300, 400});
+    moveTo({380, 300});
+    moveTo({450, 400});
+    press({450, 400});
+    release({450, 400});
+    for (const QPointF &point : {QPointF(420, 260), QPointF(360, 260), QPointF(300, 300)})
+        moveTo(point);
+    const QImage following = screenshot(QStringLiteral("editor-angle-following.png"));
+    const int paintsBefore = viewPaints.paints;
+    press({300, 300});
+    release({300, 300});
+    QVERIFY(count(following, around({320, 398}, {440, 402}), isRed) > 80);
+    QVERIFY(count(following, around({298, 310}, {302, 390}), isRed) > 60);
+    // Where the arms were on the way.
+    QCOMPARE(count(following, around({340, 350}, {350, 352}), isRed), 0);
+    QCOMPARE(count(following, around({355, 265}, {365, 275}), isRed), 0);
+    QCOMPARE(count(following, around({415, 265}, {425, 275}), isRed), 0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > paintsBefore, 5000);
+    const QImage done = screenshot(QStringLiteral("editor-measurements.png"));
+    QCOMPARE(scene->undoStack()->count(), 2);
+    QVERIFY(count(done, around({300, 402}, {380, 430}), isBlue) > 30);
+    QVERIFY(count(done, around({130, 78}, {150, 82}), isRed) > 15);
 }
 
 QTEST_MAIN(TestEditorScreenshot)
