@@ -756,8 +756,8 @@ void MainWindow::about()
         return spaces > 0 ? QString(spaces, QLatin1Char(' ')) + line : line;
     };
     const QString message = centred(settings->appTitle()) + QLatin1Char('\n')
-                            + centred(QStringLiteral("Version ") + settings->version())
-                            + QLatin1Char('\n') + note;
+                            + centred(tr("Version %1").arg(settings->version())) + QLatin1Char('\n')
+                            + note;
     qDebug() << "about us" << message;
     QMessageBox::information(this, tr("About us..."), message);
 }

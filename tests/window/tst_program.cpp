@@ -28,6 +28,7 @@ private slots:
     void startsAndShowsTheCamera();
     void killedCopyKeepsItsLists();
     void secondCopySaysSoAndLeaves();
+    void startsInTheStoredLanguage();
 
 private:
     // The program in a working folder like its own, with its own home, and a
@@ -210,6 +211,40 @@ void TestProgram::secondCopySaysSoAndLeaves()
     pressTheButton();
     QTRY_COMPARE_WITH_TIMEOUT(listed(photoList()).size(), 1, 15000);
     QCOMPARE(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished();
+}
+
+// The program's own Japanese file beside it and Japanese stored: start-up
+// loads it, so even the second copy's message is Japanese.
+void TestProgram::startsInTheStoredLanguage()
+{
+    QVERIFY(QFile::copy(qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/ja_JP.qm"),
+                        folder + QStringLiteral("/ja_JP.qm")));
+    {
+        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("Language"), QStringLiteral("ja_JP"));
+    }
+    // The messages reach the output in the locale's encoding.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+
+    const std::unique_ptr<QProcess> first = start();
+    QVERIFY(first->waitForStarted());
+    QByteArray firstOutput;
+    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+    QVERIFY(waitForOutput(*first, &firstOutput, "Language= \"ko_KR\"", 5000));
+    // A language whose file does not load is named; Japanese is not.
+    QVERIFY2(!firstOutput.contains("\"ja_JP\" \"Japanese\""), firstOutput.constData());
+
+    const std::unique_ptr<QProcess> second = start();
+    QVERIFY(second->waitForStarted());
+    QByteArray secondOutput;
+    QVERIFY2(waitForOutput(*second, &secondOutput,
+                           QStringLiteral("Halvenor はすでに起動しています。").toUtf8(), 15000),
+             secondOutput.constData());
+    second->kill();
+    second->waitForFinished();
     first->kill();
     first->waitForFinished();
 }
