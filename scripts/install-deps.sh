@@ -13,6 +13,7 @@ packages=(
     gstreamer1.0-tools
     libbenchmark-dev
     xvfb xauth x11-utils imagemagick
+    fonts-ipafont-gothic fonts-nanum
     clang-format
 )
 

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
@@ -237,6 +239,7 @@ void TestLanguages::windowsShowTheChosenLanguage_data()
     QTest::addColumn<QString>("editorTitle");
     QTest::addColumn<QString>("editorCommand");
     QTest::addColumn<QString>("playerCommand");
+    QTest::addColumn<int>("writingSystem");
     QTest::newRow("German") << "actionDeutsch"
                             << "de_DE" << QStringList({"Datei", "Optionen", "Aufnahme", "Hilfe"})
                             << "Foto"
@@ -246,7 +249,7 @@ void TestLanguages::windowsShowTheChosenLanguage_data()
                                             "Alle löschen"})
                             << "Bildvorschau"
                             << "In die Zwischenablage kopieren"
-                            << "Wiedergabe";
+                            << "Wiedergabe" << int(QFontDatabase::Latin);
     QTest::newRow("Japanese") << "actionJpanese"
                               << "ja_JP"
                               << QStringList({"ファイル", "オプション", "撮影", "ヘルプ"}) << "写真"
@@ -256,7 +259,7 @@ void TestLanguages::windowsShowTheChosenLanguage_data()
                                      {"開く", "名前を付けて保存", "コピー", "削除", "すべて削除"})
                               << "画像プレビュー"
                               << "クリップボードにコピー"
-                              << "再生";
+                              << "再生" << int(QFontDatabase::Japanese);
     QTest::newRow("Korean") << "actionKorean"
                             << "ko_KR" << QStringList({"파일", "옵션", "촬영", "도움말"}) << "사진"
                             << "배율: "
@@ -265,7 +268,7 @@ void TestLanguages::windowsShowTheChosenLanguage_data()
                                    {"열기", "다른 이름으로 저장", "복사", "삭제", "모두 삭제"})
                             << "그림 미리 보기"
                             << "클립보드로 복사"
-                            << "재생";
+                            << "재생" << int(QFontDatabase::Korean);
 }
 
 // Chosen in the Language menu, a language shows in the main window, its menus
@@ -283,6 +286,7 @@ void TestLanguages::windowsShowTheChosenLanguage()
     QFETCH(QString, editorTitle);
     QFETCH(QString, editorCommand);
     QFETCH(QString, playerCommand);
+    QFETCH(int, writingSystem);
 
     const auto showsLanguage = [&] {
         QStringList titles;
@@ -304,6 +308,23 @@ void TestLanguages::windowsShowTheChosenLanguage()
     showsLanguage();
     if (QTest::currentTestFailed())
         return;
+    // The font Qt takes for the language has a glyph for every character of
+    // the window's commands and menus, so none shows as an empty box.
+    const QRawFont font
+        = QRawFont::fromFont(window->font(), QFontDatabase::WritingSystem(writingSystem));
+    QVERIFY(font.isValid());
+    // The languages' own names are drawn in their own fonts.
+    const QList<QAction *> languages = child<QMenu>(window.get(), "menuLanguage")->actions();
+    QString missing;
+    for (QAction *command : window->findChildren<QAction *>()) {
+        if (languages.contains(command))
+            continue;
+        for (const QChar character : command->text()) {
+            if (!character.isSpace() && !font.supportsCharacter(character))
+                missing += character;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(font.familyName() + ": " + missing));
 
     PreviewWindow *editor = openEditor();
     QVERIFY(editor);
