@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Timer</source>
-        <translation>Zeitschaltung</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -311,7 +311,7 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
-        <translation>Zeitschaltung</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Photo</source>

@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Timer</source>
-        <translation>Wyzwalacz czasowy</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Italian</source>
@@ -311,7 +311,7 @@ najpierw przeprowadź kalibrację!</translation>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>
-        <translation>Wyzwalacz czasowy</translation>
+        <translation>Timer</translation>
     </message>
     <message>
         <source>Photo</source>

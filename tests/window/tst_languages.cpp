@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -326,7 +327,7 @@ void TestLanguages::windowsShowTheChosenLanguage()
     }
     QVERIFY2(missing.isEmpty(), qPrintable(font.familyName() + ": " + missing));
 
-    PreviewWindow *editor = openEditor();
+    const QPointer<PreviewWindow> editor = openEditor();
     QVERIFY(editor);
     QCOMPARE(editor->windowTitle(), editorTitle);
     QVERIFY2(actionTexts(editor).contains(editorCommand),
@@ -338,6 +339,8 @@ void TestLanguages::windowsShowTheChosenLanguage()
 
     // Closing the window stores the language (and closes the editor and the player).
     QVERIFY(window->close());
+    // The editor holds on to the photo list until it is gone.
+    QTRY_VERIFY(!editor);
     window.reset();
     QCoreApplication::removeTranslator(translator.get());
     translator.reset();
