@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
-#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QRawFont>
@@ -45,8 +44,6 @@ private slots:
 private:
     void start();
     MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
-    QString magLabelText() const;
-    QStringList listMenuTexts(const char *name) const;
     QStringList offeredLanguages() const;
     // The editor and the player opened from the lists, as a double click opens them.
     PreviewWindow *openEditor();
@@ -93,24 +90,6 @@ void TestLanguages::start()
     window = std::make_unique<MainWindow>();
     window->initLanguages(translator.get());
     window->show();
-}
-
-QString TestLanguages::magLabelText() const
-{
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->buddy() == magBox())
-            return label->text();
-    }
-    return QString();
-}
-
-QStringList TestLanguages::listMenuTexts(const char *name) const
-{
-    QStringList texts;
-    for (QAction *entry : child<PhotoView>(window.get(), name)
-                              ->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
-        texts << entry->text();
-    return texts;
 }
 
 QStringList TestLanguages::offeredLanguages() const
@@ -295,10 +274,10 @@ void TestLanguages::windowsShowTheChosenLanguage()
             titles << child<QMenu>(window.get(), name)->title();
         QCOMPARE(titles, menus);
         QCOMPARE(action(window.get(), "actionPhoto")->text(), photoCommand);
-        QCOMPARE(magLabelText(), magLabel);
+        QCOMPARE(magnificationLabel(window.get()), magLabel);
         QCOMPARE(magBox()->text(), none);
-        QCOMPARE(listMenuTexts("PhotolistView"), listMenu);
-        QCOMPARE(listMenuTexts("VideolistView"), listMenu);
+        QCOMPARE(listMenuTexts(window.get(), "PhotolistView"), listMenu);
+        QCOMPARE(listMenuTexts(window.get(), "VideolistView"), listMenu);
         QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
     };
 

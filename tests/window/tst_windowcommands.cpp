@@ -88,15 +88,6 @@ private:
     void waitForFrames();
     MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
     PhotoView *list(const char *name) const { return child<PhotoView>(window.get(), name); }
-    // The texts of a list's context-menu entries, in the order they are made.
-    QStringList listMenuTexts(const char *name) const
-    {
-        QStringList texts;
-        for (QAction *entry :
-             list(name)->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
-            texts << entry->text();
-        return texts;
-    }
     QStringList photoFiles() const;
 
     std::unique_ptr<QTemporaryDir> scratch;
@@ -1032,23 +1023,18 @@ void TestWindowCommands::languages()
 
     if (storedAfter == QStringLiteral("fr_FR")) {
         QCOMPARE(magBox()->text(), QStringLiteral("Aucun"));
-        QLabel *magLabel = nullptr;
-        for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->buddy() == magBox())
-                magLabel = label;
-        }
-        QVERIFY(magLabel);
-        QCOMPARE(magLabel->text(), QStringLiteral("Grossissement: "));
-        QCOMPARE(listMenuTexts("PhotolistView"),
+        QCOMPARE(magnificationLabel(window.get()), QStringLiteral("Grossissement: "));
+        QCOMPARE(listMenuTexts(window.get(), "PhotolistView"),
                  QStringList({"Ouvrir", "Save as", "Copy", "Delete", "Tout supprimer"}));
-        QCOMPARE(listMenuTexts("VideolistView"), listMenuTexts("PhotolistView"));
+        QCOMPARE(listMenuTexts(window.get(), "VideolistView"),
+                 listMenuTexts(window.get(), "PhotolistView"));
         // English has no file: the texts go back to the source texts.
         action(window.get(), "actionEnglish")->trigger();
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("en_US"));
         QCOMPARE(child<QMenu>(window.get(), "menuFile")->title(), QStringLiteral("File"));
         QCOMPARE(magBox()->text(), QStringLiteral("None"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
-        QCOMPARE(listMenuTexts("VideolistView"),
+        QCOMPARE(listMenuTexts(window.get(), "VideolistView"),
                  QStringList({"Open", "Save as", "Copy", "Delete", "Delete All"}));
         action(window.get(), "actionFrench")->trigger();
         QCOMPARE(GlobelSettings::instance()->language, QStringLiteral("fr_FR"));

@@ -2,7 +2,9 @@
 
 #include "framelabel.h"
 #include "globelsettings.h"
+#include "maglineedit.h"
 #include "mainwindow.h"
+#include "photoview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,25 @@ QLabel *statusLabel(MainWindow *window)
 QAction *action(MainWindow *window, const char *name)
 {
     return window->findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QStringList listMenuTexts(MainWindow *window, const char *listName)
+{
+    QStringList texts;
+    for (QAction *entry : child<PhotoView>(window, listName)
+                              ->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        texts << entry->text();
+    return texts;
+}
+
+QString magnificationLabel(MainWindow *window)
+{
+    const auto *box = window->findChild<MagLineEdit *>();
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (box && label->buddy() == box)
+            return label->text();
+    }
+    return QString();
 }
 
 QImage shownFrame(MainWindow *window)

@@ -20,6 +20,10 @@ template<typename T>
 T *child(QWidget *window, const char *name);
 QLabel *statusLabel(MainWindow *window);
 QAction *action(MainWindow *window, const char *name);
+// The texts of a list's context-menu entries, in the order they are made.
+QStringList listMenuTexts(MainWindow *window, const char *listName);
+// The tool-bar label in front of the magnification box.
+QString magnificationLabel(MainWindow *window);
 
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
