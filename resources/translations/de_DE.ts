@@ -699,6 +699,36 @@ Endgültig löschen? Sie können nicht wiederhergestellt werden.</numerusform>
         <source>Text Color</source>
         <translation>Textfarbe</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 ist keine Vergrößerung; das Bild behält seine eigene.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Geben Sie die genaue Vergrößerung ein, sonst sind die Messwerte falsch!
+
+ Vergrößerung festlegen:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Bildvergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Aufnahmevergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Bild nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>Das Bild konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

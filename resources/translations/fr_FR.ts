@@ -699,6 +699,36 @@ Les supprimer définitivement ? Ils ne pourront pas être restaurés.</numerusfo
         <source>Text Color</source>
         <translation>Couleur du texte</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 n&apos;est pas un grossissement ; l&apos;image garde le sien.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Saisissez le grossissement exact, sinon les mesures seront fausses !
+
+ Définir le grossissement :(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Définir le grossissement de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Définir le grossissement de capture</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Image non enregistrée</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -699,6 +699,36 @@ Eliminarli definitivamente? Non potranno essere ripristinati.</numerusform>
         <source>Text Color</source>
         <translation>Colore testo</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 non è un ingrandimento; l&apos;immagine mantiene il proprio.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Inserire l&apos;ingrandimento esatto, altrimenti le misure non saranno corrette!
+
+ Imposta ingrandimento:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Imposta ingrandimento dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Imposta ingrandimento di acquisizione</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Immagine non salvata</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>Impossibile salvare l&apos;immagine come %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -694,6 +694,36 @@ Delete them for good? They cannot be restored.</source>
         <source>Text Color</source>
         <translation>文字の色</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 は倍率ではありません。画像の倍率はそのままです。</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>正確な倍率を入力してください。そうしないと測定値が正しくなりません！
+
+ 倍率の設定:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>画像の倍率を設定</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>撮影倍率を設定</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>画像を %1 として保存できませんでした:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -694,6 +694,36 @@ Delete them for good? They cannot be restored.</source>
         <source>Text Color</source>
         <translation>텍스트 색</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1은(는) 배율이 아닙니다. 그림은 원래 배율을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>정확한 배율을 입력하십시오. 그렇지 않으면 측정값이 정확하지 않습니다!
+
+ 배율 설정:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>그림 배율 설정</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>촬영 배율 설정</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>그림이 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>그림을 %1(으)로 저장할 수 없습니다:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

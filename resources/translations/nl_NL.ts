@@ -699,6 +699,36 @@ Definitief verwijderen? Ze kunnen niet worden teruggezet.</numerusform>
         <source>Text Color</source>
         <translation>Tekstkleur</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 is geen vergroting; de afbeelding houdt haar eigen vergroting.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Voer de juiste vergroting in, anders kloppen de meetwaarden niet!
+
+ Vergroting instellen:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Afbeeldingsvergroting instellen</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Opnamevergroting instellen</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Afbeelding niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>De afbeelding kon niet worden opgeslagen als %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

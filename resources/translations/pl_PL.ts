@@ -704,6 +704,36 @@ Usunąć je na stałe? Nie będzie można ich przywrócić.</numerusform>
         <source>Text Color</source>
         <translation>Kolor tekstu</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 nie jest powiększeniem; obraz zachowuje własne.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Wpisz dokładne powiększenie, inaczej wyniki pomiarów będą błędne!
+
+ Ustaw powiększenie:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Ustaw powiększenie obrazu</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Ustaw powiększenie przechwytywania</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Nie zapisano obrazu</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>Nie udało się zapisać obrazu jako %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -699,6 +699,36 @@ Eliminá-los definitivamente? Não poderão ser recuperados.</numerusform>
         <source>Text Color</source>
         <translation>Cor do texto</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 não é uma ampliação; a imagem mantém a sua.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Introduza a ampliação exata, caso contrário as medições não estarão corretas!
+
+ Definir ampliação:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Definir ampliação da imagem</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Definir ampliação de captura</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Imagem não guardada</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>Não foi possível guardar a imagem como %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

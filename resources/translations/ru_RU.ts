@@ -704,6 +704,36 @@ Delete them for good? They cannot be restored.</source>
         <source>Text Color</source>
         <translation>Цвет текста</translation>
     </message>
+    <message>
+        <source>%1 is not a magnification; the picture keeps its own.</source>
+        <translation>%1 — не значение увеличения; у снимка остаётся прежнее.</translation>
+    </message>
+    <message>
+        <source>Input accurate magnification; otherwise measurement value will not be correct!
+
+ Set magnification:(1.00~9999.99)</source>
+        <translation>Введите точное увеличение, иначе результаты измерений будут неверны!
+
+ Задать увеличение:(1.00~9999.99)</translation>
+    </message>
+    <message>
+        <source>Set Picture Maginification</source>
+        <translation>Задать увеличение снимка</translation>
+    </message>
+    <message>
+        <source>Set Capture Maginification</source>
+        <translation>Задать увеличение съёмки</translation>
+    </message>
+    <message>
+        <source>Image not saved</source>
+        <translation>Изображение не сохранено</translation>
+    </message>
+    <message>
+        <source>The image could not be saved as %1:
+%2</source>
+        <translation>Не удалось сохранить изображение как %1:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
