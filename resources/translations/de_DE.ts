@@ -731,6 +731,17 @@ Endgültig löschen? Sie können nicht wiederhergestellt werden.</numerusform>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>Die Aufnahme %1 wurde angehalten: Ihr Datenträger ist fast voll.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>Die Aufnahme %1 wurde angehalten: Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -749,6 +760,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>eine Aufnahme läuft bereits</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>es gibt kein Bild zum Aufnehmen</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>der Datenträger ist fast voll</translation>
     </message>
 </context>
 </TS>

@@ -731,6 +731,17 @@ Les supprimer définitivement ? Ils ne pourront pas être restaurés.</numerusfo
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>L&apos;enregistrement %1 a été arrêté : son disque est presque plein.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>L&apos;enregistrement %1 a été arrêté : le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -749,6 +760,21 @@ Voulez-vous enregistrer les modifications ?</translation>
     <message>
         <source>Loading...</source>
         <translation>Chargement...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>un enregistrement est déjà ouvert</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>il n&apos;y a aucune image à enregistrer</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>son disque est presque plein</translation>
     </message>
 </context>
 </TS>

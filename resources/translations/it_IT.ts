@@ -731,6 +731,17 @@ Eliminarli definitivamente? Non potranno essere ripristinati.</numerusform>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>La registrazione %1 è stata interrotta: il disco è quasi pieno.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>La registrazione %1 è stata interrotta: impossibile scrivere il file.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -749,6 +760,21 @@ Salvare le modifiche?</translation>
     <message>
         <source>Loading...</source>
         <translation>Caricamento...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>una registrazione è già in corso</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>non ci sono immagini da registrare</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>il disco è quasi pieno</translation>
     </message>
 </context>
 </TS>

@@ -726,6 +726,17 @@ Delete them for good? They cannot be restored.</source>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>録画 %1 を停止しました: ディスクの空きがほとんどありません。</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>録画 %1 を停止しました: ファイルに書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -744,6 +755,21 @@ Do you want to save the changes?</source>
     <message>
         <source>Loading...</source>
         <translation>読み込み中...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>すでに録画中です</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>録画する画像がありません</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>ディスクの空きがほとんどありません</translation>
     </message>
 </context>
 </TS>

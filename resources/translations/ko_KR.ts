@@ -726,6 +726,17 @@ Delete them for good? They cannot be restored.</source>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>녹화 %1이(가) 중지되었습니다: 디스크가 거의 찼습니다.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>녹화 %1이(가) 중지되었습니다: 파일을 쓸 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -744,6 +755,21 @@ Do you want to save the changes?</source>
     <message>
         <source>Loading...</source>
         <translation>불러오는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>이미 녹화 중입니다</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>녹화할 그림이 없습니다</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>디스크가 거의 찼습니다</translation>
     </message>
 </context>
 </TS>

@@ -731,6 +731,17 @@ Definitief verwijderen? Ze kunnen niet worden teruggezet.</numerusform>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>De opname %1 is gestopt: de schijf is bijna vol.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>De opname %1 is gestopt: het bestand kon niet worden geschreven.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -749,6 +760,21 @@ Wilt u de wijzigingen opslaan?</translation>
     <message>
         <source>Loading...</source>
         <translation>Laden...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>er loopt al een opname</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>er is geen beeld om op te nemen</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>de schijf is bijna vol</translation>
     </message>
 </context>
 </TS>

@@ -736,6 +736,17 @@ Usunąć je na stałe? Nie będzie można ich przywrócić.</numerusform>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>Nagrywanie %1 zostało zatrzymane: dysk jest prawie pełny.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>Nagrywanie %1 zostało zatrzymane: nie udało się zapisać pliku.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -754,6 +765,21 @@ Czy zapisać zmiany?</translation>
     <message>
         <source>Loading...</source>
         <translation>Wczytywanie...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>nagrywanie już trwa</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>brak obrazu do nagrania</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>dysk jest prawie pełny</translation>
     </message>
 </context>
 </TS>

@@ -731,6 +731,17 @@ Eliminá-los definitivamente? Não poderão ser recuperados.</numerusform>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>A gravação %1 foi parada: o disco está quase cheio.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>A gravação %1 foi parada: não foi possível escrever o ficheiro.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -749,6 +760,21 @@ Quer guardar as alterações?</translation>
     <message>
         <source>Loading...</source>
         <translation>A carregar...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>já está uma gravação aberta</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>não há imagem para gravar</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>o disco está quase cheio</translation>
     </message>
 </context>
 </TS>

@@ -736,6 +736,17 @@ Delete them for good? They cannot be restored.</source>
     </message>
 </context>
 <context>
+    <name>ProcessingThread</name>
+    <message>
+        <source>The recording %1 was stopped: its disk is nearly full.</source>
+        <translation>Запись %1 остановлена: диск почти заполнен.</translation>
+    </message>
+    <message>
+        <source>The recording %1 was stopped: the file could not be written.</source>
+        <translation>Запись %1 остановлена: не удалось записать файл.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Vedrisco Pro</source>
@@ -754,6 +765,21 @@ Do you want to save the changes?</source>
     <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
+    </message>
+</context>
+<context>
+    <name>VideoRecorder</name>
+    <message>
+        <source>a recording is open already</source>
+        <translation>запись уже идёт</translation>
+    </message>
+    <message>
+        <source>there is no picture to record</source>
+        <translation>нет изображения для записи</translation>
+    </message>
+    <message>
+        <source>its disk is nearly full</source>
+        <translation>диск почти заполнен</translation>
     </message>
 </context>
 </TS>
