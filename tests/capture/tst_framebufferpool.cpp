@@ -16,6 +16,18 @@ cv::Mat readInto(cv::Mat buffer, int value, const cv::Size &size = cv::Size(8, 6
     return buffer;
 }
 
+// Frames 0, 1, ... read through the pool, all still held.
+std::vector<cv::Mat> readHeldFrames(FrameBufferPool &pool, int count)
+{
+    std::vector<cv::Mat> held;
+    for (int i = 0; i < count; ++i) {
+        cv::Mat frame = readInto(pool.take(), i);
+        pool.keep(frame);
+        held.push_back(frame);
+    }
+    return held;
+}
+
 } // namespace
 
 class TestFrameBufferPool : public QObject
@@ -42,12 +54,7 @@ void TestFrameBufferPool::startsWithoutBuffers()
 void TestFrameBufferPool::neverHandsOutABufferThatIsHeld()
 {
     FrameBufferPool pool(4);
-    std::vector<cv::Mat> held;
-    for (int i = 0; i < 5; ++i) {
-        cv::Mat frame = readInto(pool.take(), i);
-        pool.keep(frame);
-        held.push_back(frame);
-    }
+    std::vector<cv::Mat> held = readHeldFrames(pool, 5);
     QCOMPARE(pool.size(), 5);
     // Every buffer is still held: each read got fresh pixels, and none was
     // written over.
@@ -81,12 +88,7 @@ void TestFrameBufferPool::usesAFreedBufferAgain()
 void TestFrameBufferPool::freesBuffersBeyondTheSpares()
 {
     FrameBufferPool pool(1);
-    std::vector<cv::Mat> burst;
-    for (int i = 0; i < 6; ++i) {
-        cv::Mat frame = readInto(pool.take(), i);
-        pool.keep(frame);
-        burst.push_back(frame);
-    }
+    std::vector<cv::Mat> burst = readHeldFrames(pool, 6);
     burst.clear();
     // One is handed out, one stays spare; the other four are let go.
     cv::Mat next = pool.take();
