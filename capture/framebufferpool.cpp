@@ -12,34 +12,41 @@ bool isFree(const cv::Mat &buffer)
 
 } // namespace
 
-FrameBufferPool::FrameBufferPool(int spareBuffers)
-    : spareBuffers(spareBuffers)
+FrameBufferPool::FrameBufferPool(int idleTakes)
+    : maxIdleTakes(idleTakes)
 { }
 
 cv::Mat FrameBufferPool::take()
 {
-    cv::Mat chosen;
-    int spares = 0;
+    // The buffer kept last is used first, so that buffers beyond what the
+    // readers need stay free, and go.
+    size_t chosen = buffers.size();
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        if (isFree(buffers[i].frame))
+            chosen = i;
+    }
+    cv::Mat frame;
+    if (chosen < buffers.size()) {
+        frame = std::move(buffers[chosen].frame);
+        buffers.erase(buffers.begin() + std::ptrdiff_t(chosen));
+    }
     for (auto buffer = buffers.begin(); buffer != buffers.end();) {
-        if (!isFree(*buffer)) {
+        if (!isFree(buffer->frame)) {
+            buffer->idleTakes = 0;
             ++buffer;
-        } else if (chosen.empty()) {
-            chosen = std::move(*buffer);
+        } else if (++buffer->idleTakes > maxIdleTakes) {
             buffer = buffers.erase(buffer);
-        } else if (spares < spareBuffers) {
-            ++spares;
-            ++buffer;
         } else {
-            buffer = buffers.erase(buffer);
+            ++buffer;
         }
     }
-    return chosen;
+    return frame;
 }
 
 void FrameBufferPool::keep(const cv::Mat &frame)
 {
     if (frame.u)
-        buffers.push_back(frame);
+        buffers.push_back({frame, 0});
 }
 
 void FrameBufferPool::clear()

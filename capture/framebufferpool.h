@@ -13,9 +13,10 @@
 class FrameBufferPool
 {
 public:
-    // Keeps at most spareBuffers free buffers besides the one handed out, so
-    // that the buffers of a burst (a recording, say) do not stay for good.
-    explicit FrameBufferPool(int spareBuffers = 1);
+    // A free buffer beyond the one handed out is let go once it has stayed
+    // free for more than idleTakes takes in a row: a late window or a
+    // recording needs more buffers for a while, the steady live view only two.
+    explicit FrameBufferPool(int idleTakes = 30);
 
     // A buffer to read the next frame into: one that nobody holds any more,
     // or an empty frame when every buffer is held.
@@ -27,8 +28,14 @@ public:
     int size() const;
 
 private:
-    std::vector<cv::Mat> buffers;
-    int spareBuffers;
+    struct Buffer
+    {
+        cv::Mat frame;
+        int idleTakes = 0; // takes in a row that found it free and left it
+    };
+
+    std::vector<Buffer> buffers;
+    int maxIdleTakes;
 };
 
 #endif // FRAMEBUFFERPOOL_H

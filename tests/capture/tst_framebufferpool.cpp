@@ -38,7 +38,7 @@ private slots:
     void startsWithoutBuffers();
     void neverHandsOutABufferThatIsHeld();
     void usesAFreedBufferAgain();
-    void freesBuffersBeyondTheSpares();
+    void letsGoOfBuffersLeftFree();
     void keepsTheNewPixelsOfAResizedRead();
     void seesABufferFreedOnAnotherThread();
 };
@@ -85,14 +85,20 @@ void TestFrameBufferPool::usesAFreedBufferAgain()
     QCOMPARE(pool.size(), 0); // handed out until it is kept again
 }
 
-void TestFrameBufferPool::freesBuffersBeyondTheSpares()
+void TestFrameBufferPool::letsGoOfBuffersLeftFree()
 {
-    FrameBufferPool pool(1);
+    FrameBufferPool pool(2);
     std::vector<cv::Mat> burst = readHeldFrames(pool, 6);
+    const uchar *keptLast = burst.back().data;
     burst.clear();
-    // One is handed out, one stays spare; the other four are let go.
-    cv::Mat next = pool.take();
-    QVERIFY(!next.empty());
+    // The steady loop reads into the buffer kept last, again and again; the
+    // other five stay through two takes that leave them free, then go.
+    for (int i = 0; i < 3; ++i) {
+        cv::Mat frame = pool.take();
+        QCOMPARE(frame.data, keptLast);
+        QCOMPARE(pool.size(), i < 2 ? 5 : 0);
+        pool.keep(readInto(frame, i));
+    }
     QCOMPARE(pool.size(), 1);
 }
 
