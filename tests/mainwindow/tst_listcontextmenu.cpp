@@ -238,7 +238,7 @@ void TestListContextMenu::init()
 
     photos.clear();
     bytes.clear();
-    for (const QString &name : {"a.jpg", "b.jpg", "c.jpg"}) {
+    for (const QString &name : QStringList{"a.jpg", "b.jpg", "c.jpg"}) {
         QImage image(320, 240, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(photos.size() * 90, 200, 200));
         const QString path = work->filePath(name);
@@ -325,7 +325,7 @@ void TestListContextMenu::entries()
 void TestListContextMenu::actionsNeedATarget_data()
 {
     QTest::addColumn<QString>("entry");
-    for (const QString &entry : {"Open", "Save as", "Copy", "Delete"})
+    for (const QString &entry : QStringList{"Open", "Save as", "Copy", "Delete"})
         QTest::newRow(qPrintable(entry)) << entry;
 }
 
