@@ -97,6 +97,9 @@ void PreviewWindow::initialize(const QString &path)
     fileName = path;
 
     scene = new DiagramScene(&drawStyle, &noteStyle, &measureStyle, this, undoStack);
+    pictureNotice = new QLabel;
+    pictureNotice->setObjectName(QStringLiteral("pictureNotice"));
+    statusBar()->addWidget(pictureNotice, 1);
     showPicture(readPicture(path));
 
     createToolBars();
@@ -130,10 +133,7 @@ QPixmap PreviewWindow::readPicture(const QString &path)
     context->pictureWidth = picture.width();
     context->pictureHeight = picture.height();
 
-    if (pictureReadable)
-        statusBar()->clearMessage();
-    else
-        statusBar()->showMessage(PictureReader::message(read, path));
+    pictureNotice->setText(PictureReader::message(read, path));
     return picture;
 }
 

@@ -132,6 +132,9 @@ private:
     // calibration is written back.
     float storedPixelsPerMeter = 0.0f;
     bool pictureReadable = false;
+    // Why the picture shown could not be read; empty while it could. A status-bar widget
+    // rather than a message, which the next status tip of a menu entry would wipe out.
+    QLabel *pictureNotice = nullptr;
 };
 
 #endif // PREVIEWWINDOW_H

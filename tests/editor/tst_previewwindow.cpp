@@ -47,6 +47,12 @@ int readBack(const char *format, int dotsPerMeter)
     return QImage::fromData(buffer.data(), format).dotsPerMeterX();
 }
 
+// What the status bar says about the picture shown: why it could not be read.
+QString noticeOf(PreviewWindow *window)
+{
+    return window->statusBar()->findChild<QLabel *>(QStringLiteral("pictureNotice"))->text();
+}
+
 } // namespace
 
 class TestPreviewWindow : public QObject
@@ -74,6 +80,7 @@ private slots:
     void stepsMoveTheMapEntry();
     void stepsAfterRowsWereRemoved();
     void stepOntoAMissingFile();
+    void noticeFollowsThePictureShown();
     void stepWithAnnotations_data();
     void stepWithAnnotations();
     void stepOntoAnotherEditorsPicture();
@@ -134,7 +141,7 @@ void TestPreviewWindow::readsTheMagnificationFromThePhoto()
     QCOMPARE(context->pictureWidth, 64);
     QCOMPARE(context->pictureHeight, 48);
     QCOMPARE(sceneOf(window)->sceneRect(), QRectF(0, 0, 64, 48));
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY(noticeOf(window).isEmpty());
 }
 
 void TestPreviewWindow::unreadablePictureIsReported_data()
@@ -171,7 +178,11 @@ void TestPreviewWindow::unreadablePictureIsReported()
     QCOMPARE(contextOf(window)->pixelsPerMeter, 0.0f);
     QCOMPARE(contextOf(window)->magnification, 0.0);
     QCOMPARE(magEditOf(window)->text(), QStringLiteral("None"));
-    QCOMPARE(window->statusBar()->currentMessage(), message);
+    QCOMPARE(noticeOf(window), message);
+    // Hovering a menu entry sends its (empty) status tip; the reason stays.
+    QStatusTipEvent tip{QString()};
+    QCoreApplication::sendEvent(window, &tip);
+    QCOMPARE(noticeOf(window), message);
 
     // A typed magnification is not written into what is no picture.
     magEditOf(window)->setText(QStringLiteral("4"));
@@ -443,7 +454,25 @@ void TestPreviewWindow::stepOntoAMissingFile()
     QCOMPARE(window->shownRow(), 0);
     QCOMPARE(window->shownFile(), shown);
     QCOMPARE(list.openWindows.keys(), QStringList({shown}));
-    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+    QVERIFY(noticeOf(window).isEmpty());
+}
+
+void TestPreviewWindow::noticeFollowsThePictureShown()
+{
+    ListFixture list;
+    list.addPhoto(QStringLiteral("a.jpg"), 3000);
+    const QString broken = list.dir.filePath(QStringLiteral("b.jpg"));
+    QVERIFY(writeFile(broken, QByteArray("no picture\n")));
+    list.entries.append(new PhotoListEntry(broken));
+    PreviewWindow *window = list.open(0);
+    QVERIFY(noticeOf(window).isEmpty());
+
+    QVERIFY(QMetaObject::invokeMethod(window, "nextPic"));
+    QCOMPARE(window->shownFile(), broken);
+    QCOMPARE(noticeOf(window), QStringLiteral("b.jpg cannot be read as a picture."));
+    QVERIFY(QMetaObject::invokeMethod(window, "priorPic"));
+    QCOMPARE(window->shownRow(), 0);
+    QVERIFY(noticeOf(window).isEmpty());
 }
 
 void TestPreviewWindow::stepWithAnnotations_data()
