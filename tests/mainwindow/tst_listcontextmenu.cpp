@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -100,24 +102,34 @@ private:
 
     void nameFile(QFileDialog *dialog)
     {
-        // Its accept is on the way, but the dialog is up until it comes.
-        if (dialog == named)
+        if (dialog != named) {
+            named = dialog;
+            fileCaptions << dialog->windowTitle();
+            fileFilters << dialog->nameFilters().join(QLatin1Char(';'));
+            name = fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+        } else if (!sinceNamed.hasExpired(500)) {
+            // Its answer is on the way, but the dialog is up until it comes.
             return;
-        named = dialog;
-        fileCaptions << dialog->windowTitle();
-        fileFilters << dialog->nameFilters().join(QLatin1Char(';'));
-        const QString name = fileNames.isEmpty() ? QString() : fileNames.takeFirst();
+        }
+        // The dialog reads its folder on a thread of its own and, when that ends late, can
+        // take back a name given before: one still up a while later is answered again.
+        sinceNamed.start();
         if (name.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(name);
+        // selectFile leaves the name field alone once it has the focus.
+        auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(field);
+        field->setText(name);
         // Accepted from the event loop: it may ask before replacing a file.
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     }
 
     QTimer timer;
     QPointer<QFileDialog> named;
+    QString name; // the one given to the dialog named last
+    QElapsedTimer sinceNamed;
 };
 
 // Marks every text of the list's context with it, so that a test sees what passed through it.
