@@ -1,6 +1,7 @@
 #include "camdeskresources.h"
 #include "globelsettings.h"
 #include "mainwindow.h"
+#include "qttranslations.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
     if (!loadedLanguage.isEmpty()) {
         QCoreApplication::installTranslator(translator);
         settings->language = loadedLanguage;
+        QtTranslations::follow(loadedLanguage);
     }
 
     // Two copies would each write their lists over the other's: one per user.

@@ -11,6 +11,7 @@
 #include "photoresolution.h"
 #include "processingsettings.h"
 #include "processingthread.h"
+#include "qttranslations.h"
 #include "snapwatchapi.h"
 #include "thumbnailloader.h"
 #include "waitcursor.h"
@@ -887,6 +888,7 @@ void MainWindow::doLang(QAction *action)
     } else {
         settings->language = QStringLiteral("en_US");
     }
+    QtTranslations::follow(settings->language);
 
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);

@@ -13,7 +13,7 @@ packages=(
     gstreamer1.0-tools
     libbenchmark-dev
     xvfb xauth x11-utils imagemagick
-    fonts-ipafont-gothic fonts-nanum
+    fonts-ipafont-gothic fonts-nanum qttranslations5-l10n
     clang-format
 )
 

@@ -8,6 +8,7 @@
 #include "previewwindow.h"
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRawFont>
 #include <QTemporaryDir>
@@ -131,6 +133,13 @@ AviPlayer *TestLanguages::openPlayer()
     return players.isEmpty() ? nullptr : players.last();
 }
 
+static QString yesButtonText()
+{
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes);
+    return box.button(QMessageBox::Yes)->text();
+}
+
 static QStringList actionTexts(QWidget *widget)
 {
     QStringList texts;
@@ -145,46 +154,57 @@ void TestLanguages::everyLanguageIsOffered_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("fileMenu");
     QTest::addColumn<QString>("none");
+    QTest::addColumn<QString>("yes"); // Qt's own text, from Qt's translations
     QTest::newRow("English") << "actionEnglish"
                              << "en_US"
                              << "File"
-                             << "None";
+                             << "None"
+                             << "&Yes";
     QTest::newRow("Dutch") << "actionDutch"
                            << "nl_NL"
                            << "Bestand"
-                           << "Geen";
+                           << "Geen"
+                           << "&Ja";
     QTest::newRow("French") << "actionFrench"
                             << "fr_FR"
                             << "Fichier"
-                            << "Aucun";
+                            << "Aucun"
+                            << "&Oui";
     QTest::newRow("Russian") << "actionRussian"
                              << "ru_RU"
                              << "Файл"
-                             << "Нет";
+                             << "Нет"
+                             << "&Да";
     QTest::newRow("German") << "actionDeutsch"
                             << "de_DE"
                             << "Datei"
-                            << "Keine";
+                            << "Keine"
+                            << "&Ja";
     QTest::newRow("Polish") << "actionPolski"
                             << "pl_PL"
                             << "Plik"
-                            << "Brak";
+                            << "Brak"
+                            << "&Tak";
     QTest::newRow("Italian") << "actionItalian"
                              << "it_IT"
                              << "File"
-                             << "Nessuno";
+                             << "Nessuno"
+                             << "&Sì";
     QTest::newRow("Portuguese") << "actionPortugese"
                                 << "pt_PT"
                                 << "Ficheiro"
-                                << "Nenhuma";
+                                << "Nenhuma"
+                                << "&Sim";
     QTest::newRow("Japanese") << "actionJpanese"
                               << "ja_JP"
                               << "ファイル"
-                              << "なし";
+                              << "なし"
+                              << "はい(&Y)";
     QTest::newRow("Korean") << "actionKorean"
                             << "ko_KR"
                             << "파일"
-                            << "없음";
+                            << "없음"
+                            << "예(&Y)";
 }
 
 // Each file loads, so each language is offered (those the form starts
@@ -195,6 +215,7 @@ void TestLanguages::everyLanguageIsOffered()
     QFETCH(QString, code);
     QFETCH(QString, fileMenu);
     QFETCH(QString, none);
+    QFETCH(QString, yes);
     start();
     QCOMPARE(offeredLanguages(), QStringList({"en_US", "nl_NL", "fr_FR", "ru_RU", "de_DE", "pl_PL",
                                               "it_IT", "pt_PT", "ja_JP", "ko_KR"}));
@@ -205,6 +226,11 @@ void TestLanguages::everyLanguageIsOffered()
     QCOMPARE(child<QMenu>(window.get(), "menuFile")->title(), fileMenu);
     QCOMPARE(magBox()->text(), none);
     QCOMPARE(window->windowTitle(), QStringLiteral("Halvenor"));
+    QCOMPARE(yesButtonText(), yes);
+
+    // Back in English, Qt's texts are too.
+    action(window.get(), "actionEnglish")->trigger();
+    QCOMPARE(yesButtonText(), QStringLiteral("&Yes"));
 }
 
 void TestLanguages::windowsShowTheChosenLanguage_data()
