@@ -2,6 +2,7 @@
 // scene (open_ms), against a plain QImage load of the same file in the same run (load_ms);
 // x_qimage_load is their ratio.
 
+#include "benchphoto.h"
 #include "photolistentry.h"
 #include "previewwindow.h"
 
@@ -10,8 +11,6 @@
 #include <QImage>
 #include <QList>
 #include <QMap>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -23,22 +22,9 @@ namespace {
 
 QString photo;
 
-// A photo as the camera gives one: structure everywhere, so that decoding is real work.
 void makePhoto(const QString &path)
 {
-    QImage image(2592, 1944, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 2592, 1944);
-    gradient.setColorAt(0, QColor(40, 60, 90));
-    gradient.setColorAt(1, QColor(210, 190, 120));
-    painter.fillRect(image.rect(), gradient);
-    QRandomGenerator random(11);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromHsv(int(random.bounded(360)), 120, 200));
-        painter.drawEllipse(QPointF(random.bounded(2592.0), random.bounded(1944.0)),
-                            10.0 + random.bounded(110.0), 10.0 + random.bounded(110.0));
-    }
-    painter.end();
+    QImage image = cameraLikePhoto(11);
     image.setDotsPerMeterX(9450);
     image.setDotsPerMeterY(9450);
     image.save(path, "JPG", 90);

@@ -2,6 +2,7 @@
 // until the list is shown with all its items (against the empty list, measured first in
 // the same run), the time until every icon has arrived, and the heap the list holds then.
 
+#include "benchphoto.h"
 #include "photoview.h"
 #include "picturereader.h"
 
@@ -12,8 +13,6 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -47,19 +46,7 @@ QString photoPath(int i)
 void makePhotos(int count)
 {
     // One real picture with some structure; the others are hard links to it.
-    QImage image(2592, 1944, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 2592, 1944);
-    gradient.setColorAt(0, QColor(40, 60, 90));
-    gradient.setColorAt(1, QColor(210, 190, 120));
-    painter.fillRect(image.rect(), gradient);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 400; ++i) {
-        painter.setBrush(QColor::fromHsv(int(random.bounded(360)), 120, 200));
-        painter.drawEllipse(QPointF(random.bounded(2592.0), random.bounded(1944.0)),
-                            10.0 + random.bounded(110.0), 10.0 + random.bounded(110.0));
-    }
-    painter.end();
+    const QImage image = cameraLikePhoto(7);
     masterPhoto = pictureFolder->filePath(QStringLiteral("master.jpg"));
     image.save(masterPhoto, "JPG", 90);
     for (int i = 0; i < count; ++i) {
