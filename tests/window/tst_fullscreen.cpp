@@ -141,7 +141,6 @@ void FullScreenTest::inAndOutThreeTimes()
 {
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     resetSettings(scratch.path());
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
     StandInCamera camera;

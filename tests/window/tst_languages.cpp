@@ -60,7 +60,6 @@ void TestLanguages::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
     // Translation files are read by bare name from the working folder.
     const QString binDir = qEnvironmentVariable("CAMDESK_BIN_DIR");

@@ -107,8 +107,6 @@ void TestMainWindow::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
-    // Each case starts with empty lists.
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
     StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {});
 }

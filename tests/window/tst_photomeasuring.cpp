@@ -162,7 +162,6 @@ void TestPhotoMeasuring::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
     QDir::setCurrent(scratch->path());
     takePhotoAndOpenIt();

@@ -37,7 +37,6 @@ void TestScreenshot::windowShowsLiveFrames()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     resetSettings(scratch.path());
     // The icons are read by bare name from the program's folder.
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));

@@ -51,7 +51,6 @@ void TestSnapshotButton::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
     registerFile = scratch->filePath(QStringLiteral("registers.bin"));
 }

@@ -104,7 +104,6 @@ void TestWindowCommands::init()
 {
     scratch = std::make_unique<QTemporaryDir>();
     QVERIFY(scratch->isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch->filePath(QStringLiteral("data"))));
     resetSettings(scratch->path());
     QDir::setCurrent(scratch->path());
 }

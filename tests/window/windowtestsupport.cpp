@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -20,6 +21,8 @@ namespace WindowTest {
 
 void resetSettings(const QString &root)
 {
+    // The list files too: each run starts with empty lists.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
     GlobelSettings *settings = GlobelSettings::instance();
     settings->photoDirectory = root + QStringLiteral("/photos");
     settings->videoDirectory = root + QStringLiteral("/videos");

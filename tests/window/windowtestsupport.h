@@ -13,7 +13,7 @@ class QWidget;
 
 namespace WindowTest {
 
-// Resets the settings object to first-run values with folders under root.
+// Resets the settings object to first-run values with folders, and the list files, under root.
 void resetSettings(const QString &root);
 
 template<typename T>
