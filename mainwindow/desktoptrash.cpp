@@ -1,78 +1,232 @@
 #include "desktoptrash.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+const QByteArray infoSuffix = QByteArrayLiteral(".trashinfo");
+// Enough for any real clash of names; a bound, so that a trash gone odd cannot hold the move up.
+constexpr int maxCandidates = 10000;
 
-bool makeFolder(const QString &path)
+QString errorText(int code)
 {
-    if (QFileInfo(path).isDir())
-        return true;
-    return QDir().mkpath(path) && QFile::setPermissions(path, ownerOnly);
+    return qt_error_string(code);
 }
 
-// QFile::moveToTrash, as this Qt has it, moves the file into the working
-// folder when it cannot make the trash, and tries for ever when it cannot
-// write the trash's info file. Both are ruled out here first.
-bool usableTrash(const QString &trash, QString *reason)
+QString cannotBeMade(const QByteArray &trash)
 {
-    const QString info = trash + QStringLiteral("/info");
-    if (!makeFolder(trash) || !makeFolder(trash + QStringLiteral("/files")) || !makeFolder(info)) {
-        *reason = DesktopTrash::tr("the trash folder %1 cannot be made")
-                      .arg(QDir::toNativeSeparators(trash));
+    return DesktopTrash::tr("the trash folder %1 cannot be made")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(trash)));
+}
+
+QString cannotBeWritten(const QByteArray &trash, int code)
+{
+    return DesktopTrash::tr("the trash folder %1 cannot be written: %2")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(trash)), errorText(code));
+}
+
+// A folder of the user's own, not a link to one somewhere else.
+bool isOwnFolder(const QByteArray &path)
+{
+    struct stat status;
+    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::getuid();
+}
+
+bool makeOwnFolder(const QByteArray &path)
+{
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
+    return isOwnFolder(path);
+}
+
+// The trash of one file system: where the files go, where their info goes, and the folder
+// that relative paths in the info start from (empty: the paths are absolute).
+struct Trash
+{
+    QByteArray folder;
+    QByteArray top;
+
+    QByteArray files() const { return folder + "/files"; }
+    QByteArray info() const { return folder + "/info"; }
+
+    bool make() const
+    {
+        return makeOwnFolder(folder) && makeOwnFolder(files()) && makeOwnFolder(info());
     }
-    QFile probe(info + QStringLiteral("/.camdesk-%1").arg(::getpid()));
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        *reason = DesktopTrash::tr("the trash folder %1 cannot be written: %2")
-                      .arg(QDir::toNativeSeparators(trash), probe.errorString());
-        return false;
+};
+
+dev_t deviceOf(const QByteArray &path)
+{
+    struct stat status;
+    return ::stat(path.constData(), &status) == 0 ? status.st_dev : dev_t(-1);
+}
+
+QByteArray parentOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : QByteArrayLiteral("/");
+}
+
+// The home trash need not exist yet: its device is that of the nearest folder above it that does.
+dev_t homeTrashDevice(QByteArray path)
+{
+    struct stat status;
+    while (::stat(path.constData(), &status) != 0 && path != "/")
+        path = parentOf(path);
+    return status.st_dev;
+}
+
+// The top of the file system a folder is on: the highest folder above it on the same device.
+QByteArray topOf(const QByteArray &folder, dev_t device)
+{
+    QByteArray top = folder;
+    while (top != "/" && deviceOf(parentOf(top)) == device)
+        top = parentOf(top);
+    return top;
+}
+
+// A drive's trash: an administrator's shared .Trash (a real folder with the sticky bit) holds
+// a folder per user; without a usable one, the user's own .Trash-UID.
+Trash driveTrash(const QByteArray &top)
+{
+    const QByteArray base = top == "/" ? QByteArray() : top;
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray shared = base + "/.Trash";
+    struct stat status;
+    if (::lstat(shared.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && (status.st_mode & S_ISVTX)) {
+        const Trash trash{shared + '/' + uid, top};
+        if (trash.make())
+            return trash;
     }
-    probe.remove();
+    return Trash{base + "/.Trash-" + uid, top};
+}
+
+// The name in the trash: the file's own, or with a number when it is taken, cut to the file
+// system's limit with room for the info file's suffix, and the extension kept where it fits.
+QByteArray candidateName(const QByteArray &name, int number, int limit)
+{
+    const int dot = name.lastIndexOf('.');
+    const bool keepExtension = dot > 0 && name.size() - dot <= limit / 4;
+    QByteArray stem = keepExtension ? name.left(dot) : name;
+    const QByteArray extension = keepExtension ? name.mid(dot) : QByteArray();
+    const QByteArray tag = number > 1 ? '.' + QByteArray::number(number) : QByteArray();
+    int room = limit - infoSuffix.size() - tag.size() - extension.size();
+    // Not inside a character of a UTF-8 name.
+    while (room > 0 && room < stem.size() && (stem.at(room) & 0xC0) == 0x80)
+        --room;
+    stem.truncate(qMax(room, 0));
+    return stem + tag + extension;
+}
+
+QByteArray infoText(const QByteArray &path, const Trash &trash)
+{
+    QByteArray listed = path;
+    if (!trash.top.isEmpty())
+        listed = path.mid(trash.top == "/" ? 1 : trash.top.size() + 1);
+    return "[Trash Info]\nPath=" + listed.toPercentEncoding("/") + "\nDeletionDate="
+           + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss")).toLatin1()
+           + '\n';
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
     return true;
 }
 
-// The trash folders the move may use, as the desktop's trash has them: on
-// another device than the home folder, that device's own trash when it has
-// one, and the home trash in any case.
-QStringList trashFoldersFor(const QString &path)
+// The info file is made first and exclusively, so that two moves never take one name; it goes
+// again when the file cannot follow it.
+bool moveInto(const Trash &trash, const QByteArray &path, QString *reason)
 {
-    const QString homeTrash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                              + QStringLiteral("/Trash");
-    QStringList folders;
-    const QStorageInfo storage(path);
-    if (storage != QStorageInfo(QDir::home())) {
-        const QString root = storage.rootPath();
-        const QString user = QString::number(::getuid());
-        for (const QString &candidate :
-             {root + QStringLiteral("/.Trash/") + user, root + QStringLiteral("/.Trash-") + user}) {
-            if (QFileInfo(candidate).isDir())
-                folders << candidate;
+    long limit = ::pathconf(trash.info().constData(), _PC_NAME_MAX);
+    if (limit <= 0)
+        limit = 255;
+    const QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    for (int number = 1; number <= maxCandidates; ++number) {
+        const QByteArray candidate = candidateName(name, number, int(limit));
+        const QByteArray info = trash.info() + '/' + candidate + infoSuffix;
+        const int fd = ::open(info.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0) {
+            *reason = cannotBeWritten(trash.folder, errno);
+            return false;
         }
+        const QByteArray target = trash.files() + '/' + candidate;
+        struct stat status;
+        if (::lstat(target.constData(), &status) == 0) {
+            ::close(fd);
+            ::unlink(info.constData());
+            continue;
+        }
+        bool written = writeAll(fd, infoText(path, trash));
+        int code = errno;
+        if (::close(fd) != 0 && written) {
+            written = false;
+            code = errno;
+        }
+        if (written) {
+            if (::rename(path.constData(), target.constData()) == 0)
+                return true;
+            code = errno;
+        }
+        ::unlink(info.constData());
+        *reason = cannotBeWritten(trash.folder, code);
+        return false;
     }
-    return folders << homeTrash;
+    *reason = cannotBeWritten(trash.folder, EEXIST);
+    return false;
 }
 
 } // namespace
 
 bool DesktopTrash::moveToTrash(const QString &path, QString *reason)
 {
-    for (const QString &trash : trashFoldersFor(path)) {
-        if (!usableTrash(trash, reason))
-            return false;
-    }
-    QFile file(path);
-    if (!file.moveToTrash()) {
-        *reason = file.errorString();
+    const QFileInfo file(path);
+    // The folders above it as they really are, for the path in the info; the file itself as
+    // it is, so that a link goes to the trash and not what it points to.
+    const QString folder = file.absoluteDir().canonicalPath();
+    struct stat status;
+    const QByteArray name = QFile::encodeName(file.fileName());
+    const QByteArray absolute
+        = QFile::encodeName(folder) + (folder == QLatin1String("/") ? "" : "/") + name;
+    if (folder.isEmpty() || name.isEmpty() || ::lstat(absolute.constData(), &status) != 0) {
+        *reason = errorText(folder.isEmpty() || name.isEmpty() ? ENOENT : errno);
         return false;
     }
-    return true;
+
+    const QByteArray homeTrash
+        = QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                            + QStringLiteral("/Trash"));
+    Trash trash{homeTrash, QByteArray()};
+    if (status.st_dev == homeTrashDevice(homeTrash)) {
+        QDir().mkpath(QFile::decodeName(parentOf(homeTrash)));
+    } else {
+        // A move into the home trash from another drive would be a copy: the drive's own trash.
+        trash = driveTrash(topOf(QFile::encodeName(folder), status.st_dev));
+    }
+    if (!trash.make()) {
+        *reason = cannotBeMade(trash.folder);
+        return false;
+    }
+    return moveInto(trash, absolute, reason);
 }

@@ -5,7 +5,9 @@
 #include <QString>
 
 // The desktop's trash, where the lists put the files they delete, so that a
-// slip of the mouse can be undone from the file manager.
+// slip of the mouse can be undone from the file manager: the home trash, or on
+// another drive that drive's own, laid out as the desktop's file managers
+// read them. Safe to call from any thread.
 class DesktopTrash
 {
     Q_DECLARE_TR_FUNCTIONS(DesktopTrash)
