@@ -237,32 +237,52 @@ bool PhotoView::loadList()
     // A missing list (the first run) is an empty one.
     if (!file.open(QIODevice::ReadOnly))
         return true;
-    QDataStream in(&file);
-
-    qint32 count = 0;
-    in >> count;
+    const QByteArray bytes = file.readAll();
+    file.close();
 
     WaitCursor wait;
-    while (!in.atEnd()) {
-        auto entry = std::make_unique<PhotoListEntry>();
-        in >> *entry;
-        if (in.status() != QDataStream::Ok) {
-            qWarning() << "List file" << file.fileName() << "is damaged; reading stopped after"
-                       << entries.size() << "entries.";
-            break;
-        }
-        if (!QFileInfo::exists(entry->filePath()))
+    bool whole = true;
+    const QList<PhotoListEntry> read = PhotoListEntry::readList(bytes, &whole);
+    for (const PhotoListEntry &entry : read) {
+        if (!QFileInfo::exists(entry.filePath()))
             continue;
-        const QString path = entry->filePath();
-        entries.append(entry.release());
-        appendItem(path);
+        entries.append(new PhotoListEntry(entry));
+        appendItem(entry.filePath());
     }
+    if (!whole)
+        keepDamagedList(read.size());
     return true;
+}
+
+// The next save would put what could be read in place of what could not: the damaged file
+// stays beside it, for whoever can make more of it. Without that copy the list is not saved.
+void PhotoView::keepDamagedList(int recovered)
+{
+    const QString damaged = listFileName() + QLatin1String(".damaged");
+    QString kept = damaged;
+    for (int number = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++number)
+        kept = damaged + QLatin1Char('-') + QString::number(number);
+    QFile file(listFileName());
+    if (file.copy(kept)) {
+        QMessageBox::warning(this, QString(),
+                             tr("The list file %1 is damaged: %n entries could be read from it. "
+                                "The damaged file is kept as %2.",
+                                nullptr, recovered)
+                                 .arg(listFileName(), kept));
+        return;
+    }
+    listFileHeld = true;
+    QMessageBox::warning(this, QString(),
+                         tr("The list file %1 is damaged and cannot be kept as %2: %3. The list "
+                            "will not be saved over it.")
+                             .arg(listFileName(), kept, file.errorString()));
 }
 
 bool PhotoView::saveList()
 {
     saveTimer.stop();
+    if (listFileHeld)
+        return false;
     QString reason;
     if (writeList(&reason))
         return true;
@@ -272,6 +292,8 @@ bool PhotoView::saveList()
 
 void PhotoView::saveSoon()
 {
+    if (listFileHeld)
+        return;
     QString reason;
     if (writeList(&reason)) {
         lastSaveFailed = false;

@@ -80,6 +80,7 @@ private:
     void listChanged();
     void saveSoon();
     bool writeList(QString *reason);
+    void keepDamagedList(int recovered);
     void warnCannotWrite(const QString &reason);
 
     QAction *openAction = nullptr;
@@ -92,6 +93,8 @@ private:
     QHash<quint64, QPersistentModelIndex> pendingIcons;
     QTimer saveTimer;
     bool lastSaveFailed = false;
+    // A damaged list file that could not be kept: it is not written over.
+    bool listFileHeld = false;
 };
 
 #endif // PHOTOVIEW_H

@@ -35,6 +35,34 @@ bool readBoundedString(QDataStream &in, QString &text)
     return in.status() == QDataStream::Ok;
 }
 
+// A string of the stream form at *pos, which then moves past it.
+bool takeString(const QByteArray &bytes, int *pos, QString *text)
+{
+    if (bytes.size() - *pos < 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData() + *pos);
+    if (length == nullStringLength) {
+        *text = QString();
+        *pos += 4;
+        return true;
+    }
+    if (length % 2 != 0 || length > maxStringBytes || length > quint32(bytes.size() - *pos - 4))
+        return false;
+    const char *units = bytes.constData() + *pos + 4;
+    QString read(int(length / 2), Qt::Uninitialized);
+    for (int i = 0; i < read.size(); ++i)
+        read[i] = QChar(qFromBigEndian<quint16>(units + 2 * i));
+    *text = read;
+    *pos += 4 + int(length);
+    return true;
+}
+
+// What the list writes: an absolute path, a picture's or a video's.
+bool namesAnAbsolutePath(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) && !path.contains(QChar(0));
+}
+
 } // namespace
 
 PhotoListEntry::PhotoListEntry() = default;
@@ -46,6 +74,30 @@ PhotoListEntry::PhotoListEntry(const QString &filePath)
 QString PhotoListEntry::filePath() const
 {
     return path;
+}
+
+QList<PhotoListEntry> PhotoListEntry::readList(const QByteArray &bytes, bool *whole)
+{
+    QList<PhotoListEntry> entries;
+    // The count is not needed: the records run to the end of the file.
+    *whole = bytes.isEmpty() || bytes.size() >= 4;
+    int pos = 4;
+    bool resynchronising = false;
+    while (pos < bytes.size()) {
+        PhotoListEntry entry;
+        int next = pos;
+        if (takeString(bytes, &next, &entry.path) && takeString(bytes, &next, &entry.note)
+            && (!resynchronising || namesAnAbsolutePath(entry.path))) {
+            entries.append(entry);
+            pos = next;
+            resynchronising = false;
+            continue;
+        }
+        *whole = false;
+        resynchronising = true;
+        ++pos;
+    }
+    return entries;
 }
 
 QDataStream &operator<<(QDataStream &out, const PhotoListEntry &entry)

@@ -1,6 +1,7 @@
 #ifndef PHOTOLISTENTRY_H
 #define PHOTOLISTENTRY_H
 
+#include <QList>
 #include <QString>
 
 class QDataStream;
@@ -13,6 +14,11 @@ public:
     explicit PhotoListEntry(const QString &filePath);
 
     QString filePath() const;
+
+    // The entries of a list file's bytes. whole is false when bytes had to be passed over: a
+    // damaged record is skipped up to the next place where a record naming an absolute path
+    // begins, so one bad entry costs only itself.
+    static QList<PhotoListEntry> readList(const QByteArray &bytes, bool *whole);
 
     QString note;
 

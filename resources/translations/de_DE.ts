@@ -492,6 +492,17 @@ Endgültig löschen? Sie können nicht wiederhergestellt werden.</numerusform>
         <source>Cannot delete %1: %2.</source>
         <translation>%1 kann nicht gelöscht werden: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Die Listendatei %1 ist beschädigt: %n Eintrag konnte daraus gelesen werden. Die beschädigte Datei wird als %2 aufbewahrt.</numerusform>
+            <numerusform>Die Listendatei %1 ist beschädigt: %n Einträge konnten daraus gelesen werden. Die beschädigte Datei wird als %2 aufbewahrt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Die Listendatei %1 ist beschädigt und kann nicht als %2 aufbewahrt werden: %3. Die Liste wird nicht darüber gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

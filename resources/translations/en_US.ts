@@ -30,5 +30,12 @@ Delete it for good? It cannot be restored.</numerusform>
 Delete them for good? They cannot be restored.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>The list file %1 is damaged: %n entry could be read from it. The damaged file is kept as %2.</numerusform>
+            <numerusform>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -492,6 +492,17 @@ Les supprimer définitivement ? Ils ne pourront pas être restaurés.</numerusfo
         <source>Cannot delete %1: %2.</source>
         <translation>Impossible de supprimer %1 : %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Le fichier de liste %1 est endommagé : %n entrée a pu en être lue. Le fichier endommagé est conservé sous %2.</numerusform>
+            <numerusform>Le fichier de liste %1 est endommagé : %n entrées ont pu en être lues. Le fichier endommagé est conservé sous %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Le fichier de liste %1 est endommagé et ne peut pas être conservé sous %2 : %3. La liste ne sera pas enregistrée par-dessus.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -492,6 +492,17 @@ Eliminarli definitivamente? Non potranno essere ripristinati.</numerusform>
         <source>Cannot delete %1: %2.</source>
         <translation>Impossibile eliminare %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Il file dell&apos;elenco %1 è danneggiato: è stato possibile leggerne %n voce. Il file danneggiato è conservato come %2.</numerusform>
+            <numerusform>Il file dell&apos;elenco %1 è danneggiato: è stato possibile leggerne %n voci. Il file danneggiato è conservato come %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Il file dell&apos;elenco %1 è danneggiato e non può essere conservato come %2: %3. L&apos;elenco non verrà salvato al suo posto.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

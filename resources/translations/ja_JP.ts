@@ -487,6 +487,16 @@ Delete them for good? They cannot be restored.</source>
         <source>Cannot delete %1: %2.</source>
         <translation>%1 を削除できません: %2。</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>リストファイル %1 は破損しています: %n 件の項目を読み取れました。破損したファイルは %2 として保存されています。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>リストファイル %1 は破損しており、%2 として保存できません: %3。リストはその上に保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -487,6 +487,16 @@ Delete them for good? They cannot be restored.</source>
         <source>Cannot delete %1: %2.</source>
         <translation>%1을(를) 삭제할 수 없습니다: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>목록 파일 %1이(가) 손상되었습니다: %n개 항목을 읽을 수 있었습니다. 손상된 파일은 %2(으)로 보관됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>목록 파일 %1이(가) 손상되었으며 %2(으)로 보관할 수 없습니다: %3. 목록을 그 위에 저장하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

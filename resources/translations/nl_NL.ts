@@ -492,6 +492,17 @@ Definitief verwijderen? Ze kunnen niet worden teruggezet.</numerusform>
         <source>Cannot delete %1: %2.</source>
         <translation>Kan %1 niet verwijderen: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Het lijstbestand %1 is beschadigd: %n item kon eruit worden gelezen. Het beschadigde bestand is bewaard als %2.</numerusform>
+            <numerusform>Het lijstbestand %1 is beschadigd: %n items konden eruit worden gelezen. Het beschadigde bestand is bewaard als %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Het lijstbestand %1 is beschadigd en kan niet worden bewaard als %2: %3. De lijst wordt er niet overheen opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -497,6 +497,18 @@ Usunąć je na stałe? Nie będzie można ich przywrócić.</numerusform>
         <source>Cannot delete %1: %2.</source>
         <translation>Nie można usunąć %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Plik listy %1 jest uszkodzony: udało się z niego odczytać %n wpis. Uszkodzony plik zachowano jako %2.</numerusform>
+            <numerusform>Plik listy %1 jest uszkodzony: udało się z niego odczytać %n wpisy. Uszkodzony plik zachowano jako %2.</numerusform>
+            <numerusform>Plik listy %1 jest uszkodzony: udało się z niego odczytać %n wpisów. Uszkodzony plik zachowano jako %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Plik listy %1 jest uszkodzony i nie można go zachować jako %2: %3. Lista nie zostanie zapisana w jego miejsce.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -492,6 +492,17 @@ Eliminá-los definitivamente? Não poderão ser recuperados.</numerusform>
         <source>Cannot delete %1: %2.</source>
         <translation>Não é possível eliminar %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>O ficheiro da lista %1 está danificado: foi possível ler %n entrada. O ficheiro danificado foi guardado como %2.</numerusform>
+            <numerusform>O ficheiro da lista %1 está danificado: foi possível ler %n entradas. O ficheiro danificado foi guardado como %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>O ficheiro da lista %1 está danificado e não pode ser guardado como %2: %3. A lista não será gravada por cima dele.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -497,6 +497,18 @@ Delete them for good? They cannot be restored.</source>
         <source>Cannot delete %1: %2.</source>
         <translation>Не удаётся удалить %1: %2.</translation>
     </message>
+    <message numerus="yes">
+        <source>The list file %1 is damaged: %n entries could be read from it. The damaged file is kept as %2.</source>
+        <translation>
+            <numerusform>Файл списка %1 повреждён: из него удалось прочитать %n запись. Повреждённый файл сохранён как %2.</numerusform>
+            <numerusform>Файл списка %1 повреждён: из него удалось прочитать %n записи. Повреждённый файл сохранён как %2.</numerusform>
+            <numerusform>Файл списка %1 повреждён: из него удалось прочитать %n записей. Повреждённый файл сохранён как %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list file %1 is damaged and cannot be kept as %2: %3. The list will not be saved over it.</source>
+        <translation>Файл списка %1 повреждён, и его нельзя сохранить как %2: %3. Список не будет записан поверх него.</translation>
+    </message>
 </context>
 <context>
     <name>PictureExport</name>

@@ -102,6 +102,8 @@ private slots:
     void loadList();
     void damagedListFile_data();
     void damagedListFile();
+    void damagedListKeptUnderAFreeName();
+    void damagedListThatCannotBeKeptIsNotWritten();
     void randomGarbageNeverHangs();
     void hugeLengthIsRefusedBeforeReading();
     void unwritableListWarns_data();
@@ -345,6 +347,7 @@ void TestPhotoView::loadList_data()
         << true << be32(2) + record(QStringLiteral("")) + record(c) << QStringList({c});
     QTest::newRow("same path twice")
         << true << be32(2) + record(a) + record(a) << QStringList({a, a});
+    QTest::newRow("count and nothing else") << true << be32(7) << QStringList();
     QTest::newRow("note read back")
         << true << be32(1) + streamString(a) + streamString("a note") + record(b)
         << QStringList({a, b});
@@ -385,12 +388,23 @@ void TestPhotoView::damagedListFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("expected");
 
-    const QString a = photos.at(0), b = photos.at(1);
+    const QString a = photos.at(0), b = photos.at(1), c = photos.at(2), d = photos.at(3),
+                  e = photos.at(4);
     const QByteArray good = be32(3) + record(a) + record(b);
+    // The third of five with an odd length: the two after it are found again.
+    QByteArray oddThird = record(c);
+    oddThird.replace(0, 4, be32(quint32(c.size() * 2 - 1)));
+    QTest::newRow("odd length in the middle")
+        << be32(5) + record(a) + record(b) + oddThird + record(d) + record(e)
+        << QStringList({a, b, d, e});
+    QTest::newRow("garbage before the first record")
+        << be32(2) + QByteArray("\x01\x02\x03garbage", 10) + record(c) + record(d)
+        << QStringList({c, d});
     QTest::newRow("huge path length")
-        << good + be32(0xFFFFFFF0u) + QByteArray(64, 'x') + record(a) << QStringList({a, b});
+        << good + be32(0xFFFFFFF0u) + QByteArray(64, 'x') + record(a) << QStringList({a, b, a});
     QTest::newRow("huge note length")
-        << good + streamString(a) + be32(0x7FFFFFFEu) + QByteArray(64, 'x') << QStringList({a, b});
+        << good + streamString(a) + be32(0x7FFFFFFEu) + QByteArray(64, 'x') + record(e)
+        << QStringList({a, b, e});
     QTest::newRow("length beyond the end")
         << good + be32(1000) + QByteArray(998, 'x') << QStringList({a, b});
     QTest::newRow("cut off inside the path")
@@ -400,13 +414,13 @@ void TestPhotoView::damagedListFile_data()
     QTest::newRow("cut off inside a length field")
         << good + QByteArray("\x00\x00", 2) << QStringList({a, b});
     QTest::newRow("cut off before the note") << good + streamString(a) << QStringList({a, b});
-    QTest::newRow("odd length") << good + be32(7) + QByteArray(7, 'x') + record(a)
-                                << QStringList({a, b});
+    QTest::newRow("odd length") << good + be32(7) + QByteArray(7, 'x') + record(c)
+                                << QStringList({a, b, c});
     QTest::newRow("cut off count") << QByteArray("\x00\x00\x01", 3) << QStringList();
-    QTest::newRow("count and nothing else") << be32(7) << QStringList();
     // Within the file but longer than any path or note.
     QTest::newRow("oversized field")
-        << good + be32(4 * 1024 * 1024) + QByteArray(4 * 1024 * 1024, 0) << QStringList({a, b});
+        << good + be32(4 * 1024 * 1024) + QByteArray(4 * 1024 * 1024, 0) + record(d)
+        << QStringList({a, b, d});
 }
 
 void TestPhotoView::damagedListFile()
@@ -415,14 +429,83 @@ void TestPhotoView::damagedListFile()
     QFETCH(QStringList, expected);
     QDir().mkpath(dataFolder());
     writeFile(photoListFile(), bytes);
+    const QString kept = photoListFile() + QStringLiteral(".damaged");
 
-    const auto view = makeView();
-    if (bytes.size() > 4)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("damaged"));
-    QVERIFY(view->loadList());
-    QCOMPARE(listedPaths(*view), expected);
-    QCOMPARE(itemToolTips(*view), expected);
-    QVERIFY(!QApplication::overrideCursor());
+    {
+        const auto view = makeView();
+        QVERIFY(view->loadList());
+        QCOMPARE(listedPaths(*view), expected);
+        QCOMPARE(itemToolTips(*view), expected);
+        QVERIFY(!QApplication::overrideCursor());
+        // Said once, and the damaged file is kept as it was before anything is written.
+        QCOMPARE(answerer->texts,
+                 QStringList{QStringLiteral("The list file %1 is damaged: %2 entries could be "
+                                            "read from it. The damaged file is kept as %3.")
+                                 .arg(photoListFile(), QString::number(expected.size()), kept)});
+        QCOMPARE(readFile(kept), bytes);
+        QVERIFY(view->saveList());
+    }
+    QCOMPARE(readFile(kept), bytes);
+    QByteArray saved = be32(quint32(expected.size()));
+    for (const QString &path : expected)
+        saved += record(path);
+    QCOMPARE(readFile(photoListFile()), saved);
+
+    // What was saved reads whole: nothing more is kept or said.
+    const auto again = makeView();
+    QVERIFY(again->loadList());
+    QCOMPARE(listedPaths(*again), expected);
+    QCOMPARE(answerer->texts.size(), 1);
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"PhotolistView.db", "PhotolistView.db.damaged"}));
+}
+
+void TestPhotoView::damagedListKeptUnderAFreeName()
+{
+    QDir().mkpath(dataFolder());
+    const QString older = photoListFile() + QStringLiteral(".damaged");
+    writeFile(older, "kept at an earlier start");
+    const QByteArray bytes = be32(2) + record(photos.at(0)) + be32(3) + QByteArray(3, 'x');
+    writeFile(photoListFile(), bytes);
+    {
+        const auto view = makeView();
+        QVERIFY(view->loadList());
+        QCOMPARE(listedPaths(*view), QStringList{photos.at(0)});
+    }
+    QCOMPARE(readFile(older), QByteArray("kept at an earlier start"));
+    QCOMPARE(readFile(older + QStringLiteral("-2")), bytes);
+    QCOMPARE(readFile(photoListFile()), be32(1) + record(photos.at(0)));
+    QCOMPARE(answerer->texts.size(), 1);
+    QVERIFY(answerer->texts.at(0).endsWith(older + QStringLiteral("-2.")));
+}
+
+void TestPhotoView::damagedListThatCannotBeKeptIsNotWritten()
+{
+    QDir().mkpath(dataFolder());
+    const QByteArray bytes = be32(2) + record(photos.at(0)) + be32(3) + QByteArray(300, 'x');
+    writeFile(photoListFile(), bytes);
+    {
+        const auto view = makeView();
+        {
+            // No room for the copy.
+            FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            QVERIFY(view->loadList());
+        }
+        QCOMPARE(listedPaths(*view), QStringList{photos.at(0)});
+        view->addFile(photos.at(1));
+        QVERIFY(!view->saveList());
+    }
+    QCOMPARE(answerer->texts.size(), 1);
+    const QString start
+        = QStringLiteral("The list file %1 is damaged and cannot be kept as %1.damaged: ")
+              .arg(photoListFile());
+    QVERIFY2(answerer->texts.at(0).startsWith(start), qPrintable(answerer->texts.at(0)));
+    QVERIFY(
+        answerer->texts.at(0).endsWith(QStringLiteral(". The list will not be saved over it.")));
+    QCOMPARE(readFile(photoListFile()), bytes);
+    QCOMPARE(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"PhotolistView.db"}));
 }
 
 void TestPhotoView::randomGarbageNeverHangs()
@@ -437,13 +520,14 @@ void TestPhotoView::randomGarbageNeverHangs()
         // Some rounds make a length field small enough to be taken as one.
         if (round % 2)
             garbage[0] = garbage[1] = 0;
-        writeFile(photoListFile(), good + garbage);
+        writeFile(photoListFile(), good + garbage + record(photos.at(2)));
 
         const auto view = makeView();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
         QVERIFY(view->loadList());
-        QVERIFY(view->entries.size() >= 2);
+        // What comes after the garbage is found again.
+        QVERIFY(view->entries.size() >= 3);
         QCOMPARE(listedPaths(*view).mid(0, 2), QStringList({photos.at(0), photos.at(1)}));
+        QCOMPARE(listedPaths(*view).last(), photos.at(2));
         QCOMPARE(view->model()->rowCount(), view->entries.size());
     }
 }
