@@ -2,6 +2,7 @@
 #include "globelsettings.h"
 #include "mainwindow.h"
 #include "qttranslations.h"
+#include "translationfile.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -15,10 +16,14 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <csignal>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // A write past the process's file-size limit then fails as on a full disk and is reported,
+    // instead of killing the program with the user's drawings and a half-written file.
+    std::signal(SIGXFSZ, SIG_IGN);
     MainWindow::prepareWindowSystem();
     QApplication app(argc, argv);
     camdeskInitResources();
@@ -34,9 +39,9 @@ int main(int argc, char *argv[])
     // Translation files are looked up by bare name in the working folder.
     auto *translator = new QTranslator(&app);
     QString loadedLanguage;
-    if (translator->load(storedLanguage))
+    if (TranslationFile::load(translator, storedLanguage))
         loadedLanguage = storedLanguage;
-    else if (translator->load(systemLanguage))
+    else if (TranslationFile::load(translator, systemLanguage))
         loadedLanguage = systemLanguage;
     if (!loadedLanguage.isEmpty()) {
         QCoreApplication::installTranslator(translator);

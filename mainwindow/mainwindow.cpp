@@ -14,6 +14,7 @@
 #include "qttranslations.h"
 #include "snapwatchapi.h"
 #include "thumbnailloader.h"
+#include "translationfile.h"
 #include "waitcursor.h"
 
 #include <phonon/phononnamespace.h>
@@ -855,7 +856,7 @@ void MainWindow::initLanguages(QTranslator *appTranslator)
         const QString code = action->statusTip();
         qDebug() << "Language=" << code;
         action->setCheckable(true);
-        if (probe.load(code)) {
+        if (TranslationFile::load(&probe, code)) {
             action->setEnabled(true);
             action->setVisible(true);
             if (code.compare(settings->language, Qt::CaseInsensitive) == 0) {
@@ -882,7 +883,7 @@ void MainWindow::doLang(QAction *action)
 {
     GlobelSettings *settings = GlobelSettings::instance();
     const QString code = action->statusTip();
-    if (translator && translator->load(code)) {
+    if (translator && TranslationFile::load(translator, code)) {
         QCoreApplication::installTranslator(translator);
         settings->language = code;
     } else {

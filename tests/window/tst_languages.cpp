@@ -65,8 +65,11 @@ void TestLanguages::init()
     const QString binDir = qEnvironmentVariable("CAMDESK_BIN_DIR");
     const QStringList files = QDir(binDir).entryList({QStringLiteral("*.qm")});
     QCOMPARE(files.size(), 10);
-    for (const QString &file : files)
-        QVERIFY(QFile::copy(binDir + QLatin1Char('/') + file, scratch->filePath(file)));
+    // Each with the checksum it is loaded against.
+    for (const QString &file : files) {
+        for (const QString &copied : {file, file + QStringLiteral(".sha256")})
+            QVERIFY(QFile::copy(binDir + QLatin1Char('/') + copied, scratch->filePath(copied)));
+    }
     QDir::setCurrent(scratch->path());
     StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {});
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 using namespace WindowTest;
@@ -29,6 +30,8 @@ private slots:
     void killedCopyKeepsItsLists();
     void secondCopySaysSoAndLeaves();
     void startsInTheStoredLanguage();
+    void damagedTranslationStartsInEnglish();
+    void writePastTheFileSizeLimitLeavesNothing();
 
 private:
     // The program in a working folder like its own, with its own home, and a
@@ -44,6 +47,8 @@ private:
         return scratch->filePath(QStringLiteral("Documents/Halvenor_Photo"));
     }
     void pressTheButton();
+    // A translation file beside the program, with the checksum the build wrote for it.
+    void copyTranslation(const QString &from, const QString &name);
     static QStringList listed(const QString &listFile);
     static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
                               int timeoutMs);
@@ -66,8 +71,7 @@ void TestProgram::init()
     for (const QString &picture : QDir(binDir).entryList({QStringLiteral("*.dll")}))
         QVERIFY(
             QFile::copy(binDir + QLatin1Char('/') + picture, folder + QLatin1Char('/') + picture));
-    QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/fr_FR.qm"),
-                        folder + QStringLiteral("/fr_FR.qm")));
+    copyTranslation(QStringLiteral(TRANSLATIONS_DIR), QStringLiteral("fr_FR.qm"));
 
     environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), scratch->path());
@@ -93,6 +97,12 @@ void TestProgram::cleanup()
 {
     DeviceTable::clear();
     scratch.reset();
+}
+
+void TestProgram::copyTranslation(const QString &from, const QString &name)
+{
+    for (const QString &file : {name, name + QStringLiteral(".sha256")})
+        QVERIFY(QFile::copy(from + QLatin1Char('/') + file, folder + QLatin1Char('/') + file));
 }
 
 std::unique_ptr<QProcess> TestProgram::start()
@@ -219,8 +229,7 @@ void TestProgram::secondCopySaysSoAndLeaves()
 // loads it, so even the second copy's message is Japanese.
 void TestProgram::startsInTheStoredLanguage()
 {
-    QVERIFY(QFile::copy(qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/ja_JP.qm"),
-                        folder + QStringLiteral("/ja_JP.qm")));
+    copyTranslation(qEnvironmentVariable("CAMDESK_BIN_DIR"), QStringLiteral("ja_JP.qm"));
     {
         QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
                         QSettings::IniFormat);
@@ -247,6 +256,74 @@ void TestProgram::startsInTheStoredLanguage()
     second->waitForFinished();
     first->kill();
     first->waitForFinished();
+}
+
+void TestProgram::damagedTranslationStartsInEnglish()
+{
+    copyTranslation(qEnvironmentVariable("CAMDESK_BIN_DIR"), QStringLiteral("ja_JP.qm"));
+    const QString file = folder + QStringLiteral("/ja_JP.qm");
+    // 200 bytes changed after the file's header; its checksum is the one of the good file.
+    QByteArray bytes = readFile(file);
+    QVERIFY(bytes.size() > 300);
+    for (int i = 40; i < 240; ++i)
+        bytes[i] = char(bytes.at(i) ^ 0x5A);
+    writeFile(file, bytes);
+    {
+        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
+                        QSettings::IniFormat);
+        store.setValue(QStringLiteral("Language"), QStringLiteral("ja_JP"));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+
+    const std::unique_ptr<QProcess> first = start();
+    QVERIFY(first->waitForStarted());
+    QByteArray firstOutput;
+    QVERIFY2(waitForOutput(*first, &firstOutput, "currentROI=", 15000), firstOutput.constData());
+    QVERIFY2(firstOutput.contains("The translation file ja_JP.qm is damaged"),
+             firstOutput.constData());
+    // Not offered either.
+    QVERIFY(waitForOutput(*first, &firstOutput, "\"ja_JP\" \"Japanese\"", 5000));
+
+    // The program speaks English: the second copy says so in English.
+    const std::unique_ptr<QProcess> second = start();
+    QVERIFY(second->waitForStarted());
+    QByteArray secondOutput;
+    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+             secondOutput.constData());
+    second->kill();
+    second->waitForFinished();
+    QCOMPARE(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished();
+}
+
+void TestProgram::writePastTheFileSizeLimitLeavesNothing()
+{
+    // A site's file-size limit far below a photo's size; the program is not told to ignore
+    // what the limit sends.
+    const auto previous = std::signal(SIGXFSZ, SIG_DFL);
+    auto camdesk = std::make_unique<QProcess>();
+    camdesk->setProcessEnvironment(environment);
+    camdesk->setWorkingDirectory(folder);
+    camdesk->setProcessChannelMode(QProcess::MergedChannels);
+    camdesk->start(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("ulimit -f 4 && exec \"$0\""),
+                    qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk")});
+    std::signal(SIGXFSZ, previous);
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+
+    pressTheButton();
+    // Reported as a photo that could not be saved, and the program goes on.
+    QVERIFY2(waitForOutput(*camdesk, &output, "The photo could not be saved in", 15000),
+             output.constData());
+    QTest::qWait(500);
+    QCOMPARE(camdesk->state(), QProcess::Running);
+    QCOMPARE(QDir(photoFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    camdesk->kill();
+    camdesk->waitForFinished();
 }
 
 QTEST_MAIN(TestProgram)

@@ -1001,8 +1001,8 @@ void TestWindowCommands::languages()
     QFETCH(QString, storedAfter);
     QFETCH(QString, fileMenuTitle);
     // Translation files are read by bare name from the working folder.
-    QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/fr_FR.qm"),
-                        scratch->filePath(QStringLiteral("fr_FR.qm"))));
+    for (const QString &file : {QStringLiteral("fr_FR.qm"), QStringLiteral("fr_FR.qm.sha256")})
+        QVERIFY(QFile::copy(QStringLiteral(TRANSLATIONS_DIR "/") + file, scratch->filePath(file)));
     GlobelSettings::instance()->language = stored;
 
     QTranslator translator;
