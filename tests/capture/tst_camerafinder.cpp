@@ -89,7 +89,7 @@ void TestCameraFinder::searchesTheDeviceTable_data()
     QTest::addColumn<int>("expectedIndex");
     QTest::addColumn<QByteArray>("expectedName");
 
-    const QString webcam = QStringLiteral("\\\\?\\usb#vid_046d&pid_0825#1#video0");
+    const QString webcam = QStringLiteral("\\\\?\\usb#vid_f0c5&pid_0a01#1#video0");
     QTest::newRow("no device") << QJsonArray() << -1 << QByteArray("None");
     QTest::newRow("no microscope")
         << QJsonArray{device(webcam, QStringLiteral("Webcam"))} << -1 << QByteArray("None");
@@ -166,7 +166,7 @@ void TestCameraFinder::cutsLongTextsTo259Characters()
 
 void TestCameraFinder::bufferTextEndsThePass()
 {
-    writeTable({device(QStringLiteral("\\\\?\\usb#vid_046d&pid_0825#1#video0"),
+    writeTable({device(QStringLiteral("\\\\?\\usb#vid_f0c5&pid_0a01#1#video0"),
                        QStringLiteral("USB webcam")),
                 device(usbPath("vid_1871&pid_7670", 1), QStringLiteral("Microscope"))});
     char name[512] = "USB";
@@ -181,10 +181,10 @@ void TestCameraFinder::searchesSysfs()
 {
     const QString sys = folder.filePath(QStringLiteral("sys"));
     SysfsTree tree(sys);
-    addVideoNode(tree, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video0"),
-                 "UVC Camera (046d:0825)", 0);
-    addVideoNode(tree, QStringLiteral("1-1"), "046d", "0825", QStringLiteral("video1"),
-                 "UVC Camera (046d:0825)", 1);
+    addVideoNode(tree, QStringLiteral("1-1"), "f0c5", "0a01", QStringLiteral("video0"),
+                 "UVC Camera (f0c5:0a01)", 0);
+    addVideoNode(tree, QStringLiteral("1-1"), "f0c5", "0a01", QStringLiteral("video1"),
+                 "UVC Camera (f0c5:0a01)", 1);
     addVideoNode(tree, QStringLiteral("1-2"), "1871", "7670", QStringLiteral("video2"), "broken", 0,
                  false);
     addVideoNode(tree, QStringLiteral("1-3"), "1871", "7670", QStringLiteral("video3"),

@@ -95,8 +95,8 @@ void TestVideoDeviceLayer::buildCameraTree()
     const QString platform = m_dir->filePath(QStringLiteral("sys/devices/platform/vivid.0"));
     sys.videoNode(platform, QStringLiteral("video3"), "vivid", 0);
 
-    const QString webcam = sys.usbDevice(QStringLiteral("1-3"), "046D", "0825", QByteArray());
-    sys.videoNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("video10"), " Webcam C270  ",
+    const QString webcam = sys.usbDevice(QStringLiteral("1-3"), "F0C5", "0a01", QByteArray());
+    sys.videoNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("video10"), " Webcam X10  ",
                   0);
     sys.inputNode(webcam + QStringLiteral("/1-3:1.0"), QStringLiteral("input9"),
                   QStringLiteral("event9"), otherKeysBitmap);
@@ -143,10 +143,10 @@ void TestVideoDeviceLayer::videoNodeTexts()
 
     // sysfs ids in upper case still give the lower-case form of the path.
     const VideoDevice webcam = devices.at(3);
-    QVERIFY(webcam.devicePath.startsWith(QLatin1String("\\\\?\\usb#vid_046d&pid_0825#1-3#")));
+    QVERIFY(webcam.devicePath.startsWith(QLatin1String("\\\\?\\usb#vid_f0c5&pid_0a01#1-3#")));
     QVERIFY(webcam.description.isNull());
     // Only the closing newline goes; a name's own spaces stay.
-    QCOMPARE(webcam.friendlyName, QStringLiteral(" Webcam C270  "));
+    QCOMPARE(webcam.friendlyName, QStringLiteral(" Webcam X10  "));
 }
 
 void TestVideoDeviceLayer::videoNodeWithoutName()
@@ -179,7 +179,7 @@ void TestVideoDeviceLayer::buttonEventNodeSharesTheUsbParent()
 void TestVideoDeviceLayer::receiversAreDvbFrontends()
 {
     SysfsTree sys(m_dir->filePath(QStringLiteral("sys")));
-    const QString stick = sys.usbDevice(QStringLiteral("2-1"), "2040", "8265", "Tuner Stick");
+    const QString stick = sys.usbDevice(QStringLiteral("2-1"), "f0c5", "0b02", "Tuner Stick");
     const QString adapter = stick + QStringLiteral("/2-1:1.0");
     sys.classDevice(adapter, QStringLiteral("dvb"), QStringLiteral("dvb1.frontend0"));
     sys.classDevice(adapter, QStringLiteral("dvb"), QStringLiteral("dvb1.demux0"));
@@ -193,7 +193,7 @@ void TestVideoDeviceLayer::receiversAreDvbFrontends()
     QCOMPARE(receivers.at(0).friendlyName, QStringLiteral("DVB-T Frontend"));
     // Without a name of its own a frontend is named after its USB device.
     QCOMPARE(receivers.at(1).friendlyName, QStringLiteral("Tuner Stick"));
-    QVERIFY(receivers.at(1).devicePath.toUpper().contains(QLatin1String("VID_2040&PID_8265")));
+    QVERIFY(receivers.at(1).devicePath.toUpper().contains(QLatin1String("VID_F0C5&PID_0B02")));
     QCOMPARE(receivers.at(1).sourceKind, VideoDevice::SourceKind::None);
     QVERIFY(VideoDeviceLayer::devices(VideoDeviceLayer::Category::VideoInput).isEmpty());
 }
