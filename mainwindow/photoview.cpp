@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -24,6 +25,8 @@
 #include <QSaveFile>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QVector>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <memory>
@@ -73,7 +76,6 @@ bool copyFile(const QString &from, const QString &to, QString *reason)
         *reason = target.errorString();
         return false;
     }
-    const WaitCursor wait;
     for (;;) {
         const QByteArray chunk = source.read(1 << 20);
         if (chunk.isEmpty())
@@ -93,6 +95,25 @@ bool copyFile(const QString &from, const QString &to, QString *reason)
         return false;
     }
     return true;
+}
+
+// What became of one file the trash was asked to take.
+struct TrashResult
+{
+    bool moved = false;
+    QString reason;
+};
+
+QVector<TrashResult> moveAllToTrash(const QStringList &paths)
+{
+    QVector<TrashResult> results;
+    for (const QString &path : paths) {
+        TrashResult result;
+        // One that is gone already leaves the list all the same.
+        result.moved = !QFileInfo::exists(path) || DesktopTrash::moveToTrash(path, &result.reason);
+        results << result;
+    }
+    return results;
 }
 
 bool sameFile(const QString &a, const QString &b)
@@ -129,6 +150,7 @@ PhotoView::PhotoView(QWidget *parent)
     connect(this, &QWidget::customContextMenuRequested, this, &PhotoView::ShowContextMenu);
 
     connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
+    fileWork.setMaxThreadCount(1);
 
     // Written soon after each change, so that a crash or a kill loses nothing.
     saveTimer.setSingleShot(true);
@@ -471,9 +493,19 @@ void PhotoView::saveAs(const QString &path)
     // Cancelled, or the file itself, which is never removed in favour of itself.
     if (name.isEmpty() || sameFile(path, name))
         return;
-    QString reason;
-    if (!copyFile(path, name, &reason))
-        reportFailures(tr("Save as"), {tr("Cannot save %1 as %2: %3.").arg(path, name, reason)});
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, name] {
+        const QString reason = watcher->result();
+        watcher->deleteLater();
+        if (!reason.isNull())
+            reportFailures(tr("Save as"),
+                           {tr("Cannot save %1 as %2: %3.").arg(path, name, reason)});
+    });
+    // A large file or a slow disk must not hold up the window; null: copied.
+    watcher->setFuture(QtConcurrent::run(&fileWork, [path, name] {
+        QString reason;
+        return copyFile(path, name, &reason) ? QString() : reason;
+    }));
 }
 
 void PhotoView::copyPicture(const QString &path)
@@ -497,22 +529,40 @@ void PhotoView::deleteFiles(const QList<int> &rows, const QString &question)
         != QMessageBox::Yes)
         return;
 
-    // The rows are held by index: the list may grow while a question is open.
-    QList<QPersistentModelIndex> gone;
-    QList<QPersistentModelIndex> kept;
-    QStringList keptReasons;
+    // The rows are held by index: the list may change while the moves run or a question is
+    // open.
+    QList<QPersistentModelIndex> indexes;
+    QStringList paths;
     for (int row : qAsConst(rows)) {
-        const QPersistentModelIndex index(itemModel->index(row, 0));
-        const QString path = entries.at(row)->filePath();
-        QString reason;
-        if (!QFileInfo::exists(path) || DesktopTrash::moveToTrash(path, &reason)) {
-            gone << index;
-        } else {
-            kept << index;
-            keptReasons << tr("%1: %2").arg(path, reason);
-        }
+        indexes << QPersistentModelIndex(itemModel->index(row, 0));
+        paths << entries.at(row)->filePath();
     }
+    // The moves run off the GUI thread (a slow or stalled drive must not hold the window up);
+    // what they could not move is asked about when they end.
+    auto *watcher = new QFutureWatcher<QVector<TrashResult>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, indexes, paths] {
+        const QVector<TrashResult> results = watcher->result();
+        watcher->deleteLater();
+        QList<QPersistentModelIndex> gone;
+        QList<QPersistentModelIndex> kept;
+        QStringList keptReasons;
+        for (int i = 0; i < results.size(); ++i) {
+            if (results.at(i).moved) {
+                gone << indexes.at(i);
+            } else {
+                kept << indexes.at(i);
+                keptReasons << tr("%1: %2").arg(paths.at(i), results.at(i).reason);
+            }
+        }
+        finishDeletion(gone, kept, keptReasons);
+    });
+    watcher->setFuture(QtConcurrent::run(&fileWork, moveAllToTrash, paths));
+}
 
+void PhotoView::finishDeletion(QList<QPersistentModelIndex> gone,
+                               const QList<QPersistentModelIndex> &kept,
+                               const QStringList &keptReasons)
+{
     QStringList failures;
     if (!kept.isEmpty()
         && QMessageBox::question(this, tr("Delete Files"),

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPersistentModelIndex>
 #include <QString>
+#include <QThreadPool>
 #include <QTimer>
 
 class PreviewWindow;
@@ -72,6 +73,10 @@ private:
     // Asks the question, then moves the files of these rows to the trash (or, where it cannot,
     // deletes them when the user agrees) and takes the rows whose files are gone out of the list.
     void deleteFiles(const QList<int> &rows, const QString &question);
+    // Once the moves have ended: asks whether to delete what the trash could not take, and
+    // takes the rows whose files are gone out of the list.
+    void finishDeletion(QList<QPersistentModelIndex> gone, const QList<QPersistentModelIndex> &kept,
+                        const QStringList &keptReasons);
     void removeRows(QList<int> rows);
     void reportFailures(const QString &title, const QStringList &failures);
     void appendItem(const QString &path);
@@ -92,6 +97,8 @@ private:
     ThumbnailLoader thumbnailLoader;
     QHash<quint64, QPersistentModelIndex> pendingIcons;
     QTimer saveTimer;
+    // The context menu's copies and moves to the trash, one at a time and in the order asked.
+    QThreadPool fileWork;
     bool lastSaveFailed = false;
     // A damaged list file that could not be kept: it is not written over.
     bool listFileHeld = false;

@@ -182,6 +182,7 @@ private slots:
     void openTheTarget();
     void saveAs_data();
     void saveAs();
+    void saveAsLeavesTheWindowFree();
     void saveAsDialog_data();
     void saveAsDialog();
     void copy_data();
@@ -431,6 +432,9 @@ void TestListContextMenu::saveAs()
             QVERIFY(full->isActive());
         }
         rightClick(itemPosition(0));
+        // The copy ends off the GUI thread, while the disk is still full.
+        if (failing)
+            QTRY_VERIFY(!user->texts.isEmpty());
     }
 
     QCOMPARE(user->fileCaptions, QStringList{QStringLiteral("Save a JPG image...")});
@@ -438,7 +442,7 @@ void TestListContextMenu::saveAs()
     QCOMPARE(readFile(photos.at(0)), bytes.value(photos.at(0)));
     QCOMPARE(listedPaths(*view), photos);
     if (copied) {
-        QCOMPARE(readFile(target), bytes.value(photos.at(0)));
+        QTRY_COMPARE(readFile(target), bytes.value(photos.at(0)));
         QVERIFY(user->texts.isEmpty());
     } else if (failing) {
         QCOMPARE(user->titles, QStringList{QStringLiteral("Save as")});
@@ -460,6 +464,25 @@ void TestListContextMenu::saveAs()
         after << chosen;
     after.sort();
     QCOMPARE(QDir(work->path()).entryList(QDir::Files), after);
+}
+
+void TestListContextMenu::saveAsLeavesTheWindowFree()
+{
+    const QString large = work->filePath(QStringLiteral("large.avi"));
+    writeFile(large, QByteArray(64 * 1024 * 1024, 'v'));
+    makeList(QStringLiteral("VideolistView"), {large});
+    view->setCurrentIndex(view->model()->index(0, 0));
+    user->menuChoice = QStringLiteral("Save as");
+    const QString target = work->filePath(QStringLiteral("copy.avi"));
+    user->fileNames << target;
+    rightClick(itemPosition(0));
+
+    // The menu has returned to the event loop before the copy is done.
+    QCOMPARE(user->fileCaptions.size(), 1);
+    QVERIFY(!QFileInfo::exists(target));
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(64 * 1024 * 1024), 30000);
+    QCOMPARE(readFile(target), readFile(large));
+    QVERIFY(user->texts.isEmpty());
 }
 
 void TestListContextMenu::saveAsDialog_data()
@@ -581,7 +604,8 @@ void TestListContextMenu::deleteOne()
     user->replies = replies;
     rightClick(itemPosition(1));
 
-    QCOMPARE(user->texts.size(), questions + (outcome == QLatin1String("failed") ? 1 : 0));
+    // The moves end off the GUI thread; what follows them comes then.
+    QTRY_COMPARE(user->texts.size(), questions + (outcome == QLatin1String("failed") ? 1 : 0));
     QCOMPARE(user->texts.value(0), QStringLiteral("Do you really want to move %1 to the trash?")
                                        .arg(QFileInfo(target).fileName()));
     if (questions > 1) {
@@ -596,7 +620,7 @@ void TestListContextMenu::deleteOne()
     QStringList remaining = paths;
     if (outcome == QLatin1String("trashed") || outcome == QLatin1String("deleted"))
         remaining.removeOne(target);
-    QCOMPARE(listedPaths(*view), remaining);
+    QTRY_COMPARE(listedPaths(*view), remaining);
     QCOMPARE(QFileInfo::exists(target),
              outcome == QLatin1String("kept") || outcome == QLatin1String("failed"));
     if (outcome == QLatin1String("kept"))
@@ -664,11 +688,12 @@ void TestListContextMenu::deleteAll()
     // From empty space too: Delete All needs no item under the mouse.
     rightClick(emptySpace());
 
+    const bool asksAgain = trash != Trash::Usable && replies.first() == QMessageBox::Yes;
+    QTRY_COMPARE(user->texts.size(), asksAgain ? 2 : 1);
     QCOMPARE(user->texts.value(0),
              QStringLiteral("Do you really want to move the %1 listed file(s) to the trash?")
                  .arg(count + 1));
-    if (trash != Trash::Usable && replies.first() == QMessageBox::Yes) {
-        QCOMPARE(user->texts.size(), 2);
+    if (asksAgain) {
         const QStringList lines = user->texts.at(1).split(QLatin1Char('\n'));
         QCOMPARE(lines.first(),
                  QStringLiteral("%1 file(s) cannot be moved to the trash:").arg(count));
@@ -678,8 +703,6 @@ void TestListContextMenu::deleteAll()
                  qPrintable(lines.at(1)));
         if (count > 10)
             QCOMPARE(lines.at(11), QStringLiteral("... and %1 more.").arg(count - 10));
-    } else {
-        QCOMPARE(user->texts.size(), 1);
     }
 
     if (outcome == QLatin1String("kept")) {
@@ -687,7 +710,7 @@ void TestListContextMenu::deleteAll()
         for (const QString &path : qAsConst(paths))
             QVERIFY(QFileInfo::exists(path));
     } else {
-        QVERIFY(view->entries.isEmpty());
+        QTRY_VERIFY(view->entries.isEmpty());
         QCOMPARE(view->model()->rowCount(), 0);
         for (const QString &path : qAsConst(paths))
             QVERIFY(!QFileInfo::exists(path));
