@@ -99,17 +99,24 @@ AviPlayer::AviPlayer(QWidget *parent, const QString &path)
     videoView->setObjectName(QStringLiteral("videoView"));
     player->setTickInterval(1000);
 
-    probe->setCurrentSource(source);
-    player->setCurrentSource(source);
     mediaCheck = new MediaCheck(this);
     connect(mediaCheck, &MediaCheck::unplayable, this, &AviPlayer::reportUnplayable);
-    connect(mediaCheck, &MediaCheck::undecided, this, &AviPlayer::reportIfNeverStarted);
     connect(videoView, &VideoDisplayWidget::sourceDropped, this,
-            [this](const Phonon::MediaSource &dropped) {
-                sourceStarted = false;
-                mediaCheck->check(dropped);
-            });
-    mediaCheck->check(source);
+            [this](const Phonon::MediaSource &dropped) { mediaCheck->check(dropped); });
+    // Queued: the message must not hold the drop open.
+    connect(videoView, &VideoDisplayWidget::sourceRefused, this, &AviPlayer::reportUnplayable,
+            Qt::QueuedConnection);
+    const QString problem = MediaCheck::fileProblem(videoPath);
+    if (problem.isEmpty()) {
+        probe->setCurrentSource(source);
+        player->setCurrentSource(source);
+        mediaCheck->check(source);
+    } else {
+        // The player gets nothing to open; the message comes over the shown window.
+        QMetaObject::invokeMethod(
+            this, [this, source, problem] { reportUnplayable(source, problem); },
+            Qt::QueuedConnection);
+    }
 
     Phonon::createPath(player, audioSink);
     Phonon::createPath(player, videoView);
@@ -259,7 +266,6 @@ void AviPlayer::stateChanged(Phonon::State newState, Phonon::State)
         timeDisplay->display(QStringLiteral("00:00"));
         break;
     case Phonon::PlayingState:
-        sourceStarted = true;
         playAct->setEnabled(false);
         pauseAct->setEnabled(true);
         stopAct->setEnabled(true);
@@ -267,7 +273,6 @@ void AviPlayer::stateChanged(Phonon::State newState, Phonon::State)
             emit changeMediaPlayerUI();
         break;
     case Phonon::PausedState:
-        sourceStarted = true;
         playAct->setEnabled(true);
         pauseAct->setEnabled(false);
         stopAct->setEnabled(true);
@@ -310,14 +315,6 @@ void AviPlayer::reportUnplayable(const Phonon::MediaSource &source, const QStrin
     dropFailedSource(source);
 }
 
-// The discoverer gave no answer; by now the player has started a source that
-// it can play.
-void AviPlayer::reportIfNeverStarted(const Phonon::MediaSource &source)
-{
-    if (!sourceStarted && sameMedia(player->currentSource(), source))
-        reportUnplayable(source, QString());
-}
-
 // Takes the failed source and everything dropped after it off the list. A
 // source that is not in it (the opened file) leaves the list alone.
 void AviPlayer::dropFailedSource(const Phonon::MediaSource &source)
@@ -349,7 +346,6 @@ void AviPlayer::tableClicked(int row, int)
     player->stop();
     player->clearQueue();
     if (row >= 0 && row < dropList.size()) {
-        sourceStarted = false;
         player->setCurrentSource(dropList.at(row));
         player->play();
     }

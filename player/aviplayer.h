@@ -59,7 +59,6 @@ private:
     void buildLayout();
     void placeVideoView();
     void reportUnplayable(const Phonon::MediaSource &source, const QString &reason);
-    void reportIfNeverStarted(const Phonon::MediaSource &source);
     void dropFailedSource(const Phonon::MediaSource &source);
 
     void savePlayerType();
@@ -88,9 +87,6 @@ private:
     int playCount = 0;
     QString videoPath;
     MediaCheck *mediaCheck = nullptr;
-    // Whether the source last given to the player has reached the paused or
-    // playing state: the GStreamer back end leaves one it cannot play stopped.
-    bool sourceStarted = false;
 };
 
 #endif // AVIPLAYER_H

@@ -6,9 +6,11 @@
 
 #include <phonon/MediaSource>
 
-// Finds out in the background whether a source holds anything that can be
-// played. Phonon's GStreamer back end leaves a missing or unreadable file in
-// the stopped state without an error, so this asks GStreamer's discoverer.
+// Finds out in the background whether a source holds a video that shows a
+// picture. Phonon's GStreamer back end leaves a missing, unreadable or broken
+// file in the stopped state without an error, so this asks GStreamer's
+// discoverer what the file holds and lets GStreamer's player decode its first
+// picture.
 class MediaCheck : public QObject
 {
     Q_OBJECT
@@ -16,14 +18,17 @@ class MediaCheck : public QObject
 public:
     explicit MediaCheck(QObject *parent = nullptr);
 
-    // Checks the source; unplayable() follows when it cannot be played, and
-    // undecided() when the discoverer gave no answer in time. A check still
-    // running when this object is deleted reports nothing.
+    // Checks the source; unplayable() follows when it cannot be played. A
+    // check still running when this object is deleted reports nothing.
     void check(const Phonon::MediaSource &source);
+
+    // Why the file may not be given to a player, for the user; empty when it
+    // may. Only a regular file that can be read may: a back end that opens a
+    // named pipe or a device can wait in it for ever. The check never waits.
+    static QString fileProblem(const QString &path);
 
 signals:
     void unplayable(const Phonon::MediaSource &source, const QString &reason);
-    void undecided(const Phonon::MediaSource &source);
 };
 
 // The source of a local file, which need not exist; an empty path gives an

@@ -50,8 +50,7 @@ void VideoDisplayWidget::dragMoveEvent(QDragMoveEvent *event)
 
 void VideoDisplayWidget::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    if (player->state() != Phonon::PlayingState)
-        player->play();
+    resume();
     event->accept();
 }
 
@@ -64,7 +63,16 @@ void VideoDisplayWidget::dropEvent(QDropEvent *event)
     if (urls.isEmpty())
         return;
 
-    const Phonon::MediaSource source = fileSource(urls.first().toLocalFile());
+    const QString file = urls.first().toLocalFile();
+    const Phonon::MediaSource source = fileSource(file);
+    const QString problem = MediaCheck::fileProblem(file);
+    if (!problem.isEmpty()) {
+        // Refused like a drag that left: the video that was held goes on.
+        resume();
+        emit sourceRefused(file.isEmpty() ? Phonon::MediaSource(urls.first()) : source, problem);
+        event->ignore();
+        return;
+    }
     dropList->append(source);
     probe->setCurrentSource(source);
     emit sourceDropped(source);
@@ -74,4 +82,10 @@ void VideoDisplayWidget::dropEvent(QDropEvent *event)
     player->setCurrentSource(source);
     player->play();
     event->acceptProposedAction();
+}
+
+void VideoDisplayWidget::resume()
+{
+    if (player->state() != Phonon::PlayingState)
+        player->play();
 }

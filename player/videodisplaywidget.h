@@ -26,6 +26,8 @@ signals:
     void displayInFullScreen();
     // A dropped file, given to the probe and about to play.
     void sourceDropped(const Phonon::MediaSource &source);
+    // A dropped file that may not be played, and why; the player goes on as before.
+    void sourceRefused(const Phonon::MediaSource &source, const QString &reason);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -35,6 +37,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    void resume();
+
     Phonon::MediaObject *player;
     Phonon::MediaObject *probe;
     QList<Phonon::MediaSource> *dropList;

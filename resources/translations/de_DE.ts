@@ -308,6 +308,41 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Die Bildrate von %1 Bildern pro Sekunde kann nicht abgespielt werden.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>Die Datei enthält ein Standbild, kein Video.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>Die Datei enthält kein Video.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>Innerhalb von %1 Sekunden kam kein Bild.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>Die Datei enthält kein Bild, das gezeigt werden kann.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Dies ist keine reguläre Datei.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

@@ -308,6 +308,41 @@ eseguire prima una calibrazione!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Una frequenza di %1 fotogrammi al secondo non può essere riprodotta.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>Il file contiene un&apos;immagine fissa, non un video.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>Il file non contiene alcun video.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>Nessuna immagine entro %1 secondi.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>Il file non contiene alcuna immagine visualizzabile.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Il file non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Non è un file regolare.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

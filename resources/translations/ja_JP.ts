@@ -308,6 +308,41 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>毎秒 %1 フレームのフレームレートは再生できません。</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>このファイルは動画ではなく静止画です。</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>このファイルには動画がありません。</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>%1 秒以内に画像が表示されませんでした。</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>このファイルには表示できる画像がありません。</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

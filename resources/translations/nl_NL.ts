@@ -308,6 +308,41 @@ voer eerst een kalibratie uit!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Een beeldsnelheid van %1 beelden per seconde kan niet worden afgespeeld.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>Het bestand bevat een stilstaand beeld, geen video.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>Het bestand bevat geen video.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>Binnen %1 seconden kwam er geen beeld.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>Het bestand bevat geen beeld dat kan worden getoond.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Het bestand kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Dit is geen gewoon bestand.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

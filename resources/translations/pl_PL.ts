@@ -308,6 +308,41 @@ najpierw przeprowadź kalibrację!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Nie można odtworzyć szybkości %1 klatek na sekundę.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>Plik zawiera nieruchomy obraz, a nie wideo.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>Plik nie zawiera wideo.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>W ciągu %1 sekund nie pojawił się żaden obraz.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>Plik nie zawiera obrazu, który można wyświetlić.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Nie można odczytać pliku.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Plik nie istnieje.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

@@ -308,6 +308,41 @@ faça primeiro uma calibração!</translation>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Uma cadência de %1 imagens por segundo não pode ser reproduzida.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>O ficheiro contém uma imagem fixa, não um vídeo.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>O ficheiro não contém vídeo.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>Nenhuma imagem surgiu em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>O ficheiro não contém nenhuma imagem que possa ser mostrada.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>O ficheiro não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O ficheiro não existe.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Não é um ficheiro normal.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

@@ -308,6 +308,41 @@ please execute calibration firstly!</source>
     </message>
 </context>
 <context>
+    <name>MediaCheck</name>
+    <message>
+        <source>Its frame rate of %1 frames per second cannot be played.</source>
+        <translation>Частоту %1 кадров в секунду воспроизвести нельзя.</translation>
+    </message>
+    <message>
+        <source>The file holds a still picture, not a video.</source>
+        <translation>Файл содержит неподвижное изображение, а не видео.</translation>
+    </message>
+    <message>
+        <source>The file holds no video.</source>
+        <translation>Файл не содержит видео.</translation>
+    </message>
+    <message>
+        <source>No picture came within %1 seconds.</source>
+        <translation>За %1 секунд не появилось ни одного изображения.</translation>
+    </message>
+    <message>
+        <source>The file holds no picture that can be shown.</source>
+        <translation>Файл не содержит изображения, которое можно показать.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Файл невозможно прочитать.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+</context>
+<context>
     <name>MyTimer</name>
     <message>
         <source>Timer</source>

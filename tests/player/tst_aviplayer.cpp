@@ -11,10 +11,12 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QtTest>
 
 #include <phonon/MediaObject>
@@ -123,6 +125,41 @@ bool isSource(Phonon::MediaObject *player, const QString &file)
     return player->currentSource().url() == QUrl::fromLocalFile(file);
 }
 
+// The AVI with one 32-bit field of its first stream's header set: field 5 is
+// the time scale, 6 the rate (frames per scale units of time).
+QByteArray withStreamField(QByteArray avi, int field, quint32 value)
+{
+    const int header = avi.indexOf("strh");
+    if (header < 0)
+        return QByteArray();
+    qToLittleEndian(value, avi.data() + header + 8 + 4 * field);
+    return avi;
+}
+
+// The AVI with every entry of both its indexes still naming a frame, but at
+// offsets and sizes that lead nowhere.
+QByteArray withGarbageIndex(QByteArray avi)
+{
+    const int standard = avi.indexOf("ix00");
+    const int old = avi.indexOf("idx1");
+    if (standard < 0 || old < 0)
+        return QByteArray();
+    QRandomGenerator garbage(20);
+    const auto scramble = [&](int from, int to, int entrySize) {
+        // The offset and the size are the last two fields of an entry.
+        for (int entry = from; entry + entrySize <= to; entry += entrySize) {
+            qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 8);
+            qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 4);
+        }
+    };
+    // The standard index: a 24-byte header, then offset and size per frame.
+    const int standardEntries = qFromLittleEndian<quint32>(avi.constData() + standard + 12);
+    scramble(standard + 8 + 24, standard + 8 + 24 + 8 * standardEntries, 8);
+    // The old index: chunk id, flags, offset and size per frame.
+    scramble(old + 8, avi.size(), 16);
+    return avi;
+}
+
 } // namespace
 
 class TestAviPlayer : public QObject
@@ -141,6 +178,8 @@ private slots:
     void unplayableFilesAreReported();
     void cutOffRecordingPlaysWhatItHolds_data();
     void cutOffRecordingPlaysWhatItHolds();
+    void onlyRegularFilesAreOpened_data();
+    void onlyRegularFilesAreOpened();
 
     void dropPlaysTheFirstFileInPlace();
     void dragPausesAndLeavingPlays_data();
@@ -149,6 +188,7 @@ private slots:
     void openedVideoPlaysOnce();
     void droppedFilesQueueNearTheEnd();
     void unplayableDropIsReportedAndForgotten();
+    void dropOfAPipeIsRefused();
 
     void opensAtReadSideGeometry_data();
     void opensAtReadSideGeometry();
@@ -330,7 +370,6 @@ void TestAviPlayer::elapsedTime()
 void TestAviPlayer::unplayableFilesAreReported_data()
 {
     QTest::addColumn<QString>("file");
-    const QString missing = folder.filePath(QStringLiteral("missing.avi"));
     const QString text = folder.filePath(QStringLiteral("notes.avi"));
     QFile notes(text);
     QVERIFY(notes.open(QIODevice::WriteOnly));
@@ -345,11 +384,29 @@ void TestAviPlayer::unplayableFilesAreReported_data()
     QVERIFY(frames > 0);
     QVERIFY(cutOff(recording, noFrames, frames));
 
-    QTest::newRow("missing") << missing;
+    const QString firstFrame = folder.filePath(QStringLiteral("firstframe.avi"));
+    QVERIFY(cutOff(recording, firstFrame, frames + 8 + 100));
+    const QString photo = folder.filePath(QStringLiteral("photo.avi"));
+    QImage bars(320, 240, QImage::Format_RGB32);
+    bars.fill(Qt::darkCyan);
+    QVERIFY(bars.save(photo, "JPG"));
+    const QByteArray recorded = readFile(recording);
+    const QString endlessRate = folder.filePath(QStringLiteral("endlessrate.avi"));
+    QVERIFY(writeFile(endlessRate, withStreamField(recorded, 6, 0xFFFFFFFF)));
+    const QString noScale = folder.filePath(QStringLiteral("noscale.avi"));
+    QVERIFY(writeFile(noScale, withStreamField(recorded, 5, 0)));
+    const QString badIndex = folder.filePath(QStringLiteral("badindex.avi"));
+    QVERIFY(writeFile(badIndex, withGarbageIndex(recorded)));
+
     QTest::newRow("not a video") << text;
     QTest::newRow("empty") << empty;
     QTest::newRow("cut off in its header") << header;
     QTest::newRow("cut off before its first frame") << noFrames;
+    QTest::newRow("cut off inside its first frame") << firstFrame;
+    QTest::newRow("a photo named .avi") << photo;
+    QTest::newRow("rate 0xFFFFFFFF") << endlessRate;
+    QTest::newRow("scale 0") << noScale;
+    QTest::newRow("garbage index") << badIndex;
 }
 
 void TestAviPlayer::unplayableFilesAreReported()
@@ -358,8 +415,11 @@ void TestAviPlayer::unplayableFilesAreReported()
     AviPlayer *window = open(file);
     QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
                               15000);
-    QVERIFY2(closer->texts.first().startsWith(QDir::toNativeSeparators(file)),
-             qPrintable(closer->texts.first()));
+    // The file, then why it cannot be played.
+    const QStringList lines = closer->texts.first().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QDir::toNativeSeparators(file));
+    QVERIFY(!lines.last().isEmpty());
     // The window stays, stopped, with Play offered.
     QVERIFY(waitForState(window, Phonon::StoppedState));
     QVERIFY(window->isVisible());
@@ -412,6 +472,36 @@ void TestAviPlayer::cutOffRecordingPlaysWhatItHolds()
     QVERIFY2(total >= least && total <= most,
              qPrintable(QStringLiteral("%1 ms of %2 ms").arg(total).arg(recordingMs)));
     QVERIFY(closer->titles.isEmpty());
+}
+
+void TestAviPlayer::onlyRegularFilesAreOpened_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("It is not a regular file.");
+    const QString videos = folder.filePath(QStringLiteral("videos.avi"));
+    QVERIFY(QDir().mkpath(videos));
+    QTest::newRow("missing") << folder.filePath(QStringLiteral("missing.avi"))
+                             << QStringLiteral("The file does not exist.");
+    QTest::newRow("a named pipe") << folder.filePath(QStringLiteral("pipe.avi")) << notAFile;
+    QTest::newRow("a folder") << videos << notAFile;
+}
+
+void TestAviPlayer::onlyRegularFilesAreOpened()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    StalledPipe pipe(folder.filePath(QStringLiteral("pipe.avi")));
+    AviPlayer *window = open(file);
+    QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
+                              15000);
+    QCOMPARE(closer->texts.first(), QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason);
+    // Nothing was given to the back end: no reader waited in the pipe, and
+    // there is nothing to play.
+    QCOMPARE(playing(window)->currentSource().type(), Phonon::MediaSource::Empty);
+    QCOMPARE(pipe.blockedReaders(), 0);
+    QVERIFY(window->isVisible());
+    QCOMPARE(commands(window), (QList<bool>{false, false, false}));
 }
 
 void TestAviPlayer::dropPlaysTheFirstFileInPlace()
@@ -542,6 +632,28 @@ void TestAviPlayer::unplayableDropIsReportedAndForgotten()
     QVERIFY(waitForState(window, Phonon::PlayingState));
     QVERIFY(isSource(player, clipB));
     QCOMPARE(closer->titles.size(), 1);
+}
+
+void TestAviPlayer::dropOfAPipeIsRefused()
+{
+    StalledPipe pipe(folder.filePath(QStringLiteral("dropped.avi")));
+    AviPlayer *window = open(recording);
+    Phonon::MediaObject *player = playing(window);
+    QVERIFY(waitForState(window, Phonon::PlayingState));
+    const auto data = urlData({pipe.path()});
+    QVERIFY(!drop(picture(window), data.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
+                              15000);
+    QCOMPARE(closer->texts.first(),
+             QDir::toNativeSeparators(pipe.path()) + QStringLiteral("\nIt is not a regular file."));
+    // The video the drag held goes on, and the pipe joined no list: there is
+    // no dropped file to play.
+    QVERIFY(waitForState(window, Phonon::PlayingState));
+    QVERIFY(isSource(player, recording));
+    QVERIFY(QMetaObject::invokeMethod(window, "tableClicked", Q_ARG(int, 0), Q_ARG(int, 0)));
+    QVERIFY(waitForState(window, Phonon::StoppedState));
+    QVERIFY(isSource(player, recording));
+    QCOMPARE(pipe.blockedReaders(), 0);
 }
 
 void TestAviPlayer::opensAtReadSideGeometry_data()
