@@ -84,8 +84,9 @@ void VideoDisplayWidget::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
 }
 
+// Whatever the state says: the pause the drag asked for may not have taken
+// effect yet.
 void VideoDisplayWidget::resume()
 {
-    if (player->state() != Phonon::PlayingState)
-        player->play();
+    player->play();
 }

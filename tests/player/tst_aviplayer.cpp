@@ -188,7 +188,8 @@ private slots:
     void openedVideoPlaysOnce();
     void droppedFilesQueueNearTheEnd();
     void unplayableDropIsReportedAndForgotten();
-    void dropOfAPipeIsRefused();
+    void dropOfWhatIsNoFileIsRefused_data();
+    void dropOfWhatIsNoFileIsRefused();
 
     void opensAtReadSideGeometry_data();
     void opensAtReadSideGeometry();
@@ -610,14 +611,18 @@ void TestAviPlayer::unplayableDropIsReportedAndForgotten()
     AviPlayer *window = open(recording);
     Phonon::MediaObject *player = playing(window);
     QVERIFY(waitForState(window, Phonon::PlayingState));
-    const QString missing = folder.filePath(QStringLiteral("gone.avi"));
-    for (const QString &file : {clipA, missing}) {
+    // A photo, which the back end would show as a video of one frame.
+    const QString photo = folder.filePath(QStringLiteral("dropped photo.avi"));
+    QImage bars(160, 120, QImage::Format_RGB32);
+    bars.fill(Qt::darkMagenta);
+    QVERIFY(bars.save(photo, "JPG"));
+    for (const QString &file : {clipA, photo}) {
         const auto data = urlData({file});
         QVERIFY(drop(picture(window), data.get()));
     }
     QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
                               15000);
-    QVERIFY(closer->texts.first().startsWith(QDir::toNativeSeparators(missing)));
+    QVERIFY(closer->texts.first().startsWith(QDir::toNativeSeparators(photo)));
 
     // The failed file left the list: B takes its place after A.
     const auto data = urlData({clipB});
@@ -634,19 +639,30 @@ void TestAviPlayer::unplayableDropIsReportedAndForgotten()
     QCOMPARE(closer->titles.size(), 1);
 }
 
-void TestAviPlayer::dropOfAPipeIsRefused()
+void TestAviPlayer::dropOfWhatIsNoFileIsRefused_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a named pipe") << folder.filePath(QStringLiteral("dropped.avi"))
+                                  << QStringLiteral("It is not a regular file.");
+    QTest::newRow("missing") << folder.filePath(QStringLiteral("gone.avi"))
+                             << QStringLiteral("The file does not exist.");
+}
+
+void TestAviPlayer::dropOfWhatIsNoFileIsRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
     StalledPipe pipe(folder.filePath(QStringLiteral("dropped.avi")));
     AviPlayer *window = open(recording);
     Phonon::MediaObject *player = playing(window);
     QVERIFY(waitForState(window, Phonon::PlayingState));
-    const auto data = urlData({pipe.path()});
+    const auto data = urlData({file});
     QVERIFY(!drop(picture(window), data.get()));
     QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
                               15000);
-    QCOMPARE(closer->texts.first(),
-             QDir::toNativeSeparators(pipe.path()) + QStringLiteral("\nIt is not a regular file."));
-    // The video the drag held goes on, and the pipe joined no list: there is
+    QCOMPARE(closer->texts.first(), QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason);
+    // The video the drag held goes on, and the file joined no list: there is
     // no dropped file to play.
     QVERIFY(waitForState(window, Phonon::PlayingState));
     QVERIFY(isSource(player, recording));
