@@ -34,19 +34,17 @@ QString cannotBeWritten(const QByteArray &trash, int code)
         .arg(QDir::toNativeSeparators(QFile::decodeName(trash)), errorText(code));
 }
 
-// A folder of the user's own, not a link to one somewhere else.
-bool isOwnFolder(const QByteArray &path)
-{
-    struct stat status;
-    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
-           && status.st_uid == ::getuid();
-}
-
-bool makeOwnFolder(const QByteArray &path)
+// On a drive that others share, a trash folder must be the user's own and not a link to one
+// somewhere else; the home trash may be linked where its user wants it.
+bool makeFolder(const QByteArray &path, bool ownOnly)
 {
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    return isOwnFolder(path);
+    struct stat status;
+    if (!ownOnly)
+        return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::getuid();
 }
 
 // The trash of one file system: where the files go, where their info goes, and the folder
@@ -61,7 +59,9 @@ struct Trash
 
     bool make() const
     {
-        return makeOwnFolder(folder) && makeOwnFolder(files()) && makeOwnFolder(info());
+        const bool ownOnly = !top.isEmpty();
+        return makeFolder(folder, ownOnly) && makeFolder(files(), ownOnly)
+               && makeFolder(info(), ownOnly);
     }
 };
 

@@ -126,6 +126,7 @@ private slots:
     void sameNameTwice_data();
     void sameNameTwice();
     void failedMoveLeavesNoInfo();
+    void homeTrashLinkedElsewhere();
     void otherDrive_data();
     void otherDrive();
 
@@ -263,6 +264,20 @@ void TestDesktopTrash::failedMoveLeavesNoInfo()
     QVERIFY(QFileInfo(share).isDir());
     QCOMPARE(entriesOf(share + QStringLiteral("/Trash/info")), QStringList());
     QCOMPARE(entriesOf(share + QStringLiteral("/Trash/files")), QStringList());
+}
+
+void TestDesktopTrash::homeTrashLinkedElsewhere()
+{
+    const QString elsewhere = work->filePath(QStringLiteral("kept/Trash"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QFile::link(elsewhere, homeTrashFolder()));
+    const QString original = work->filePath(QStringLiteral("linked.jpg"));
+    writeFile(original, "linked");
+    const qint64 since = QDateTime::currentMSecsSinceEpoch();
+
+    QString reason;
+    QVERIFY2(trashWithin(original, &reason), qPrintable(reason));
+    checkAndRestore(elsewhere, QFile::encodeName(original), original, "linked", since);
 }
 
 void TestDesktopTrash::otherDrive_data()
