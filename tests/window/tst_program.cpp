@@ -313,6 +313,14 @@ void TestProgram::writePastTheFileSizeLimitLeavesNothing()
     QVERIFY(camdesk->waitForStarted());
     QByteArray output;
     QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    // Ignored for the whole program, so the editor's export fails the same way.
+    quint64 ignored = 0;
+    for (const QByteArray &line :
+         readFile(QStringLiteral("/proc/%1/status").arg(camdesk->processId())).split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            ignored = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    QVERIFY(ignored & (quint64(1) << (SIGXFSZ - 1)));
 
     pressTheButton();
     // Reported as a photo that could not be saved, and the program goes on.
