@@ -1,5 +1,8 @@
 #include "calibrationwriter.h"
 
+#include "pictureheader.h"
+#include "picturereader.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,53 +13,15 @@
 #include <QtEndian>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
 const uchar markerStart = 0xFF;
-const uchar startOfImage = 0xD8;
 const uchar app0 = 0xE0;
-const uchar startOfScan = 0xDA;
-const uchar endOfImage = 0xD9;
 const char jfifIdentifier[] = "JFIF"; // with its terminating zero
 // Marker, length, identifier, version, units, densities and thumbnail size.
 const int jfifSegmentSize = 2 + 2 + 5 + 2 + 1 + 4 + 2;
 const int unitsOffset = 11;
-
-bool isStandalone(uchar marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
-}
-
-// Offset of the JFIF segment's marker, searched among the segments before the image data.
-std::optional<int> findJfifSegment(const QByteArray &bytes)
-{
-    int pos = 2;
-    while (pos + 4 <= bytes.size()) {
-        if (uchar(bytes.at(pos)) != markerStart)
-            return std::nullopt;
-        const uchar marker = uchar(bytes.at(pos + 1));
-        if (marker == markerStart) {
-            ++pos; // fill byte
-            continue;
-        }
-        if (marker == startOfScan || marker == endOfImage)
-            return std::nullopt;
-        if (isStandalone(marker)) {
-            pos += 2;
-            continue;
-        }
-        const int length = qFromBigEndian<quint16>(bytes.constData() + pos + 2);
-        if (length < 2 || pos + 2 + length > bytes.size())
-            return std::nullopt;
-        if (marker == app0 && length >= jfifSegmentSize - 2
-            && bytes.mid(pos + 4, 5) == QByteArray(jfifIdentifier, 5))
-            return pos;
-        pos += 2 + length;
-    }
-    return std::nullopt;
-}
 
 void writeDensity(QByteArray *bytes, int segment, const CalibrationWriter::JfifDensity &density)
 {
@@ -110,30 +75,39 @@ bool CalibrationWriter::densityFor(int dotsPerMeter, JfifDensity *density)
 CalibrationWriter::Result CalibrationWriter::store(const QString &path, int dotsPerMeter)
 {
     error.clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
+    // Opened as the picture was read: the name may have become a pipe or a device since.
+    QFile file;
+    PictureReader::Picture refused;
+    refused.status = PictureReader::open(path, &file);
+    // Larger than any picture: not the photo any more.
+    if (refused.status == PictureReader::Status::Ok && file.size() > PictureReader::maximumFileSize)
+        refused.status = PictureReader::Status::Unreadable;
+    if (refused.status != PictureReader::Status::Ok)
+        return fail(PictureReader::message(refused, path));
     QByteArray bytes = file.readAll();
     file.close();
-    if (bytes.size() >= 2 && uchar(bytes.at(0)) == markerStart
-        && uchar(bytes.at(1)) == startOfImage)
-        return storeInJpeg(path, std::move(bytes), dotsPerMeter);
-    return storeLosslessly(path, dotsPerMeter);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const PictureHeader header = PictureHeader::read(&buffer);
+    buffer.close();
+    if (header.format == "jpeg")
+        return storeInJpeg(path, std::move(bytes), header.jfifSegment, dotsPerMeter);
+    return storeLosslessly(path, bytes, header, dotsPerMeter);
 }
 
 CalibrationWriter::Result CalibrationWriter::storeInJpeg(const QString &path, QByteArray bytes,
-                                                         int dotsPerMeter)
+                                                         qint64 segment, int dotsPerMeter)
 {
     JfifDensity density{};
     if (!densityFor(dotsPerMeter, &density))
         return fail(QCoreApplication::translate("CalibrationWriter",
                                                 "%1 dots per metre do not fit into a JPEG header")
                         .arg(dotsPerMeter));
-    const std::optional<int> segment = findJfifSegment(bytes);
-    if (segment) {
-        if (readDensity(bytes, *segment) == density)
+    if (segment >= 0) {
+        // The segment the reader takes the density from.
+        if (readDensity(bytes, int(segment)) == density)
             return AlreadyHeld;
-        writeDensity(&bytes, *segment, density);
+        writeDensity(&bytes, int(segment), density);
     } else {
         // Right after the start of the image, where the JFIF header belongs.
         bytes.insert(2, jfifSegment(density));
@@ -141,29 +115,38 @@ CalibrationWriter::Result CalibrationWriter::storeInJpeg(const QString &path, QB
     return replaceFile(path, bytes);
 }
 
-CalibrationWriter::Result CalibrationWriter::storeLosslessly(const QString &path, int dotsPerMeter)
+CalibrationWriter::Result CalibrationWriter::storeLosslessly(const QString &path,
+                                                             const QByteArray &bytes,
+                                                             const PictureHeader &header,
+                                                             int dotsPerMeter)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QByteArray format = reader.format();
+    const QByteArray &format = header.format;
     if (format != "png" && format != "bmp" && format != "tiff")
         return fail(QCoreApplication::translate("CalibrationWriter",
                                                 "this kind of picture cannot keep a calibration"));
+    QBuffer source;
+    source.setData(bytes);
+    source.open(QIODevice::ReadOnly);
+    QImageReader reader(&source, format);
     QImage image = reader.read();
     if (image.isNull())
         return fail(reader.errorString());
-    if (image.dotsPerMeterX() == dotsPerMeter && image.dotsPerMeterY() == dotsPerMeter)
+    if (header.statesResolution && image.dotsPerMeterX() == dotsPerMeter
+        && image.dotsPerMeterY() == dotsPerMeter)
         return AlreadyHeld;
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
 
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QByteArray written;
+    QBuffer buffer(&written);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    // Qt's TIFF writer knows one lossless compression; a compressed picture keeps being one.
+    if (header.compressed)
+        writer.setCompression(1);
     if (!writer.write(image))
         return fail(writer.errorString());
-    return replaceFile(path, bytes);
+    return replaceFile(path, written);
 }
 
 CalibrationWriter::Result CalibrationWriter::replaceFile(const QString &path,

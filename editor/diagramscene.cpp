@@ -241,7 +241,7 @@ void DiagramScene::calibrate(const QPointF &pos, Qt::MouseButton button)
     bool useAsCapture = false;
     QPointer<DiagramScene> alive(this);
     QPointer<MagDialog> dialog
-        = new MagDialog(qobject_cast<QWidget *>(parent()), &context, line->measuredLength(),
+        = new MagDialog(qobject_cast<QWidget *>(parent()), &context, line->line().length(),
                         &magnification, &useAsCapture);
     dialog->setModal(true);
     const int result = dialog->exec();

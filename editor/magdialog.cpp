@@ -12,19 +12,30 @@
 
 namespace {
 
-// An uncalibrated picture is measured at thirty times its pixels per metre (see
-// MeasureContext), whatever magnification below 1 it has.
-const double uncalibratedFactor = 30.0;
+// Metres in one of a length unit; 0 for a unit that is no length.
+double metresPer(int unit)
+{
+    switch (unit) {
+    case UnitMM:
+        return 0.001;
+    case UnitCM:
+        return 0.01;
+    case UnitInch:
+        return 0.0254;
+    default:
+        return 0.0;
+    }
+}
 
 } // namespace
 
-MagDialog::MagDialog(QWidget *parent, const MeasureContext *context, double measuredLength,
+MagDialog::MagDialog(QWidget *parent, const MeasureContext *context, double measuredPixels,
                      float *magnification, bool *useAsCaptureMagnification)
     : QDialog(parent)
     , ui(new Ui_MagnificationDlg)
     , validator(new QDoubleValidator(0.1, 3000, 2, this))
     , context(context)
-    , measuredLength(measuredLength)
+    , measuredPixels(measuredPixels)
     , magnification(magnification)
     , useAsCaptureMagnification(useAsCaptureMagnification)
 {
@@ -35,6 +46,14 @@ MagDialog::MagDialog(QWidget *parent, const MeasureContext *context, double meas
     ui->AdjustEdit->setValidator(validator);
     connect(ui->AdjustEdit, &QLineEdit::textChanged, this, &MagDialog::doChangeValue);
     connect(ui->okButton, &QPushButton::clicked, this, &MagDialog::OkClicked);
+    if (metresPer(context->measureStyle->unit) == 0.0) {
+        ui->UnitLabel->setWordWrap(true);
+        ui->UnitLabel->setText(ui->UnitLabel->text() + QLatin1Char(' ')
+                               + tr("A size in pixels gives no magnification: choose mm, cm or "
+                                    "inch under Set Units, then calibrate."));
+        ui->AdjustEdit->setEnabled(false);
+        ui->okButton->setEnabled(false);
+    }
 }
 
 MagDialog::~MagDialog()
@@ -54,16 +73,17 @@ void MagDialog::doChangeValue(const QString &text)
 {
     // The validator reads the size in the user's locale, so the size is read in it too.
     const double actual = validator->locale().toDouble(text);
-    const double ratio = measuredLength / actual;
-    const double factor
-        = context->magnification >= 1.0 ? context->magnification : uncalibratedFactor;
-    ui->MagEdit->setText(magnificationText(ratio * factor));
+    // At magnification 1 a pixel is one screen dot: the line's pixels over the pixels that the
+    // actual size takes on the screen.
+    const double screenPixels
+        = actual * metresPer(context->measureStyle->unit) * context->screenDotsPerMeter();
+    ui->MagEdit->setText(magnificationText(measuredPixels / screenPixels));
 }
 
 void MagDialog::OkClicked()
 {
     const float value = ui->MagEdit->text().toFloat();
-    const double highest = PhotoResolution::maxMagnification(context->screenDotsPerMeter());
+    const double highest = PhotoResolution::highestMagnification();
     // As a float, as it is stored: the highest value itself is taken.
     if (value > static_cast<float>(highest)) {
         QMessageBox::warning(this, windowTitle(),

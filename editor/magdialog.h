@@ -9,15 +9,16 @@ struct MeasureContext;
 
 // Calibration: the user types the real size of the feature that the calibration line was
 // drawn over, and the dialog derives the magnification at which the line would measure
-// that size. OK hands the magnification and the state of its check box back.
+// that size, whatever the picture's magnification was. OK hands the magnification and the
+// state of its check box back. A size needs a length unit: in pixels nothing is calibrated.
 class MagDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // measuredLength is the calibration line's length in the context's unit. The outputs are
+    // measuredPixels is the calibration line's length in picture pixels. The outputs are
     // written only when the dialog is accepted.
-    MagDialog(QWidget *parent, const MeasureContext *context, double measuredLength,
+    MagDialog(QWidget *parent, const MeasureContext *context, double measuredPixels,
               float *magnification, bool *useAsCaptureMagnification);
     ~MagDialog() override;
 
@@ -31,7 +32,7 @@ private:
     Ui_MagnificationDlg *ui;
     QDoubleValidator *validator;
     const MeasureContext *context;
-    double measuredLength;
+    double measuredPixels;
     float *magnification;
     bool *useAsCaptureMagnification;
 };

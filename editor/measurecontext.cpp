@@ -6,6 +6,7 @@
 #include <QtNumeric>
 
 #include <cmath>
+#include <limits>
 
 const std::array<QString, 6> unitNames = {QStringLiteral("mm"),
                                           QStringLiteral("cm"),
@@ -27,6 +28,37 @@ void MeasureContext::setMagnification(double value)
 {
     magnification = value;
     pixelsPerMeter = float(value * screenDotsPerMeter());
+}
+
+int MeasureContext::photoBaseDotsPerMeter() const
+{
+    return qRound(dpi * 100 / 2.54);
+}
+
+void MeasureContext::readResolution(int dotsPerMeter)
+{
+    if (dotsPerMeter <= 0) {
+        magnification = 0.0;
+        pixelsPerMeter = 0.0f;
+        return;
+    }
+    const double read = dotsPerMeter / double(photoBaseDotsPerMeter());
+    const double typed = std::round(read * 100.0) / 100.0;
+    if (typed >= 1.0) {
+        setMagnification(typed);
+        return;
+    }
+    magnification = read;
+    pixelsPerMeter = float(dotsPerMeter);
+}
+
+int MeasureContext::fileDotsPerMeter() const
+{
+    const double dots = magnification >= 1.0 ? photoBaseDotsPerMeter() * magnification + 0.5
+                                             : std::trunc(double(pixelsPerMeter));
+    if (!(dots >= 1.0 && dots <= double(std::numeric_limits<int>::max())))
+        return 0;
+    return int(dots);
 }
 
 QFont MeasureContext::font() const

@@ -25,6 +25,16 @@ struct MeasureContext
     float screenDotsPerMeter() const;
     // Takes a new magnification; the pixels per metre follow from it.
     void setMagnification(double value);
+    // Dots per metre of a new picture on this screen, as whole dots: what a photo multiplies by
+    // its capture magnification.
+    int photoBaseDotsPerMeter() const;
+    // Takes the dots per metre a picture file holds (0: it holds none, so that the picture has
+    // no scale until it is calibrated). A magnification of 1 or more is taken in two decimals,
+    // as it was typed, so that the file's coarser precision does not change it.
+    void readResolution(int dotsPerMeter);
+    // The dots per metre that keep this magnification in a picture file: those of a photo taken
+    // at it, or the whole pixels per metre of a picture that is not calibrated.
+    int fileDotsPerMeter() const;
 
     QFont font() const;
     QPen pen() const;

@@ -39,7 +39,6 @@
 #include <QUrl>
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -56,15 +55,6 @@ QWidget *expandingSpace()
     auto *space = new QWidget;
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return space;
-}
-
-// The whole part of a pixels-per-metre value, 0 for one that no picture can hold.
-int wholeDotsPerMeter(float pixelsPerMeter)
-{
-    const double whole = std::trunc(double(pixelsPerMeter));
-    if (!(whole >= 1.0 && whole <= double(std::numeric_limits<int>::max())))
-        return 0;
-    return int(whole);
 }
 
 } // namespace
@@ -127,9 +117,8 @@ QPixmap PreviewWindow::readPicture(const QString &path)
     MeasureContext *context = scene->measureContext();
     // A pixmap's resolution is the screen's, whatever the picture's; a null one has none.
     context->dpi = picture.isNull() ? QPixmap(1, 1).logicalDpiX() : picture.logicalDpiX();
-    context->pixelsPerMeter = float(dotsPerMeter);
-    context->magnification
-        = double(context->pixelsPerMeter) / double(context->screenDotsPerMeter());
+    // Qt gives a picture that states no resolution one of its own, which is no calibration.
+    context->readResolution(read.statesResolution ? dotsPerMeter : 0);
     context->pictureWidth = picture.width();
     context->pictureHeight = picture.height();
 
@@ -158,6 +147,8 @@ bool PreviewWindow::openPicture(const QString &path)
             break;
         }
     }
+    // Leaving the picture, as closing does.
+    writeCalibration();
     undoStack->clear();
     // No tool may keep an item that clearing the scene deletes.
     scene->clearMeasureTools();
@@ -217,7 +208,8 @@ bool PreviewWindow::writeCalibration()
     if (!pictureReadable || pixelsPerMeter == storedPixelsPerMeter)
         return true;
     CalibrationWriter writer;
-    if (writer.store(fileName, wholeDotsPerMeter(pixelsPerMeter)) == CalibrationWriter::Failed) {
+    if (writer.store(fileName, scene->measureContext()->fileDotsPerMeter())
+        == CalibrationWriter::Failed) {
         QMessageBox::warning(this, tr("Calibration not saved"),
                              tr("The calibration could not be saved in %1:\n%2")
                                  .arg(QDir::toNativeSeparators(fileName), writer.errorString()));
@@ -548,6 +540,8 @@ void PreviewWindow::editToolsGroupClicked(int id)
 void PreviewWindow::unitChanged(QAction *action)
 {
     measureStyle.unit = action->data().toInt();
+    // Every measurement shows its value in the new unit at once.
+    scene->update();
 }
 
 void PreviewWindow::setScaleValue(int value)
@@ -628,8 +622,8 @@ void PreviewWindow::doChangeMagnification(const QString &text)
     QString refusal;
     if (!std::isfinite(magnification))
         refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
-    else if (magnification > float(highestMagnification())) // as the float it is typed as
-        refusal = PhotoResolution::tooHighMessage(magnification, highestMagnification());
+    else if (magnification > float(PhotoResolution::highestMagnification())) // as the float it is typed as
+        refusal = PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification());
     if (!refusal.isEmpty()) {
         magnificationMessage = refusal;
         statusBar()->showMessage(refusal);
@@ -649,11 +643,6 @@ void PreviewWindow::MagnificationChanged(float magnification)
     scene->update();
 }
 
-double PreviewWindow::highestMagnification() const
-{
-    return PhotoResolution::maxMagnification(scene->measureContext()->screenDotsPerMeter());
-}
-
 bool PreviewWindow::askForMagnification(const QString &title, double *magnification)
 {
     bool accepted = false;
@@ -664,7 +653,7 @@ bool PreviewWindow::askForMagnification(const QString &title, double *magnificat
         1, 1, 9999.99, 2, &accepted);
     if (!accepted)
         return false;
-    const double highest = highestMagnification();
+    const double highest = PhotoResolution::highestMagnification();
     if (value > highest) {
         QMessageBox::warning(this, title, PhotoResolution::tooHighMessage(value, highest));
         return false;

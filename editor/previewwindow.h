@@ -75,8 +75,6 @@ private:
     enum class SaveResult { Saved, Cancelled, Failed };
     // Asks for a name and saves the annotated picture under it; tells the user of a failure.
     SaveResult saveRendering();
-    // The highest magnification the picture's file can hold at this screen's resolution.
-    double highestMagnification() const;
     // Asks for a magnification of 1 or more; false when cancelled or refused as too high.
     bool askForMagnification(const QString &title, double *magnification);
     QMessageBox::StandardButton askToSave();

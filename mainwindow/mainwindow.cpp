@@ -91,13 +91,6 @@ double photoDotsPerMeter(int liveDotsPerMeter, float factor)
     return liveDotsPerMeter * double(factor) + 0.5;
 }
 
-// The highest capture magnification a photo can hold; live frames have the resolution of
-// every new picture.
-double highestPhotoMagnification()
-{
-    return PhotoResolution::maxMagnification(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
-}
-
 void setLabelColours(QLabel *label)
 {
     QPalette palette = label->palette();
@@ -538,7 +531,7 @@ void MainWindow::doCapturePhoto()
     if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
         QMessageBox::warning(
             this, tr("Magnification"),
-            PhotoResolution::tooHighMessage(magnification, highestPhotoMagnification())
+            PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification())
                 + QLatin1Char('\n') + tr("The photo was not taken."));
         return;
     }
@@ -657,7 +650,7 @@ void MainWindow::doChangeSysMagnification(const QString &text)
         magEdit->setText(tr("None"));
         return;
     }
-    const double highest = highestPhotoMagnification();
+    const double highest = PhotoResolution::highestMagnification();
     // As a float, as it is typed and stored: the highest value itself is taken.
     if (magnification > static_cast<float>(highest)) {
         magEdit->setText(tr("None"));

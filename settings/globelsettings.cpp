@@ -1,5 +1,7 @@
 #include "globelsettings.h"
 
+#include "photoresolution.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -50,9 +52,12 @@ bool usableFolder(const QString &folder)
     return !info.exists() || info.isDir();
 }
 
+// Above the highest magnification no photo could be taken with it.
 float usableMagnification(float magnification)
 {
-    return std::isfinite(magnification) && magnification >= 0.0f ? magnification : 0.0f;
+    const bool usable = std::isfinite(magnification) && magnification >= 0.0f
+                        && magnification <= float(PhotoResolution::highestMagnification());
+    return usable ? magnification : 0.0f;
 }
 
 QSize usableVideoSize(const QSize &size)

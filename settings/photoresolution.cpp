@@ -1,5 +1,7 @@
 #include "photoresolution.h"
 
+#include <QImage>
+
 #include <cmath>
 
 bool PhotoResolution::holds(double dotsPerMeter)
@@ -17,6 +19,11 @@ double PhotoResolution::maxMagnification(double baseDotsPerMeter)
     while (hundredths > 0 && !holds(base * double(float(hundredths / 100.0)) + 0.5))
         --hundredths;
     return hundredths / 100.0;
+}
+
+double PhotoResolution::highestMagnification()
+{
+    return maxMagnification(QImage(1, 1, QImage::Format_RGB32).dotsPerMeterX());
 }
 
 QString PhotoResolution::tooHighMessage(double magnification, double highest)

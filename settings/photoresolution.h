@@ -21,6 +21,9 @@ public:
     // The highest magnification, in two decimals, that a photo whose unmagnified resolution
     // is baseDotsPerMeter can hold.
     static double maxMagnification(double baseDotsPerMeter);
+    // The highest magnification offered anywhere: that of a photo of a live picture, whose
+    // resolution is that of every new picture on this screen.
+    static double highestMagnification();
     // What the user is told when a magnification is refused for being higher than that.
     static QString tooHighMessage(double magnification, double highest);
 };

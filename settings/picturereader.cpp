@@ -1,5 +1,7 @@
 #include "picturereader.h"
 
+#include "pictureheader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,34 +19,42 @@ bool isRegularFile(const struct stat &info)
 
 } // namespace
 
-PictureReader::Picture PictureReader::read(const QString &fileName, const QSize &bound)
+PictureReader::Status PictureReader::open(const QString &fileName, QFile *file)
 {
-    Picture picture;
     const QByteArray encodedName = QFile::encodeName(fileName);
 
     // Opening a pipe for reading waits for a writer, and a device may never
     // end: neither is opened at all.
     struct stat info;
     if (::stat(encodedName.constData(), &info) != 0)
-        return picture;
-    if (!isRegularFile(info)) {
-        picture.status = Status::NotAFile;
-        return picture;
-    }
+        return Status::Unreadable;
+    if (!isRegularFile(info))
+        return Status::NotAFile;
     // Not blocking, and checked again, in case the name was replaced meanwhile.
     const int fd = ::open(encodedName.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return picture;
+        return Status::Unreadable;
     if (::fstat(fd, &info) != 0 || !isRegularFile(info)) {
         ::close(fd);
-        picture.status = Status::NotAFile;
-        return picture;
+        return Status::NotAFile;
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
+        return Status::Unreadable;
+    }
+    return Status::Ok;
+}
+
+PictureReader::Picture PictureReader::read(const QString &fileName, const QSize &bound)
+{
+    Picture picture;
+    QFile file;
+    const Status opened = open(fileName, &file);
+    if (opened != Status::Ok) {
+        picture.status = opened;
         return picture;
     }
+    picture.statesResolution = PictureHeader::read(&file).statesResolution;
 
     QImageReader reader(&file);
     picture.fullSize = reader.size();

@@ -2,6 +2,7 @@
 #define PICTUREREADER_H
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QMetaType>
 #include <QSize>
@@ -19,6 +20,8 @@ public:
     // 8192 x 8192, a quarter of a gigabyte decoded: more than ten times the
     // camera's largest frame, and far below what would stall the program.
     static constexpr qint64 maximumPixelCount = qint64(8192) * 8192;
+    // Such a picture at eight bytes a pixel, uncompressed: no picture file is larger.
+    static constexpr qint64 maximumFileSize = maximumPixelCount * 8;
 
     enum class Status { Ok, NotAFile, Unreadable, TooLarge };
 
@@ -27,7 +30,13 @@ public:
         Status status = Status::Unreadable;
         QImage image; // null unless the status is Ok
         QSize fullSize; // as the file's header gives it; invalid when unknown
+        // Whether the file holds its resolution; without it the image has Qt's invented one.
+        bool statesResolution = false;
     };
+
+    // Opens the file for reading when it is a regular file, without ever blocking on it: Ok,
+    // NotAFile, or Unreadable.
+    static Status open(const QString &fileName, QFile *file);
 
     // A picture larger than bound is decoded scaled down to fit it, keeping
     // its aspect ratio; an invalid bound decodes it at its own size.

@@ -197,6 +197,10 @@ void TestGlobelSettings::absurdStoredValues_data()
     QTest::newRow("below 0, huge") << "-2.5" << 0.0f << "@Size(100000 100000)" << vga;
     QTest::newRow("-inf, one huge side") << "-inf" << 0.0f << "@Size(640 70000)" << vga;
     QTest::newRow("overflow, text") << "1e39" << 0.0f << "big" << vga;
+    // At 96 dpi a photo holds 65535 dots per inch, 2580118 / 3780 = 682.57 times the screen's.
+    QTest::newRow("finite but more than a photo holds") << "3.4e38" << 0.0f << "big" << vga;
+    QTest::newRow("the highest a photo holds") << "682.57" << 682.57f << "big" << vga;
+    QTest::newRow("a hundredth above it") << "682.58" << 0.0f << "big" << vga;
 }
 
 void TestGlobelSettings::absurdStoredValues()
