@@ -1,10 +1,12 @@
 #include "editortestsupport.h"
 
 #include "diagramscene.h"
+#include "itempainting.h"
 #include "photolistentry.h"
 #include "previewwindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QLineEdit>
@@ -45,6 +47,30 @@ bool writePicture(const QString &path, int dotsPerMeter, const QSize &size)
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image.save(path);
+}
+
+bool dropResolution(const QString &path, int jpegUnits)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.startsWith("\x89PNG")) {
+        const int chunk = bytes.indexOf("pHYs") - 4;
+        if (chunk < 0)
+            return false;
+        bytes.remove(chunk, 4 + 4 + 9 + 4);
+    } else if (bytes.startsWith("\xFF\xD8") && bytes.mid(6, 5) == QByteArray("JFIF\0", 5)) {
+        bytes[13] = char(jpegUnits);
+        bytes.replace(14, 4, QByteArray(4, '\0'));
+    } else if (bytes.startsWith("BM")) {
+        bytes.replace(38, 8, QByteArray(8, '\0'));
+    } else {
+        return false;
+    }
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
 }
 
 double screenDotsPerMeter()
@@ -106,6 +132,16 @@ void drawLine(PreviewWindow *window)
     DiagramScene *scene = sceneOf(window);
     scene->setMode(DiagramScene::ModeLine);
     drag(scene, QPointF(5, 5), QPointF(40, 30));
+}
+
+QString measuredText(PreviewWindow *window, qreal pixels)
+{
+    DiagramScene *scene = sceneOf(window);
+    const DiagramScene::Mode mode = scene->mode();
+    scene->setMode(DiagramScene::ModeMeasureLine);
+    drag(scene, QPointF(2, 2), QPointF(2 + pixels, 2));
+    scene->setMode(mode);
+    return ItemPainting(scene->items().first()).allText();
 }
 
 } // namespace EditorTest

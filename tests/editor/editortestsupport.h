@@ -32,6 +32,11 @@ QImage patternImage(const QSize &size);
 // as the program writes its photos.
 bool writePicture(const QString &path, int dotsPerMeter, const QSize &size = QSize(64, 48));
 
+// Takes out the resolution a PNG, JPEG or BMP file states, as pictures from elsewhere come:
+// a PNG without its pHYs chunk, a JPEG whose density is 0 in the given units, a BMP with 0
+// pixels per metre.
+bool dropResolution(const QString &path, int jpegUnits = 0);
+
 // Pixels per metre of this screen at magnification 1, worked out apart from the editor.
 double screenDotsPerMeter();
 // What the photo capture stores for a magnification: the screen's dots per metre times the
@@ -60,6 +65,8 @@ QLineEdit *magEditOf(PreviewWindow *window);
 bool closeWindow(QPointer<PreviewWindow> window);
 // A plain line drawn on the picture: an annotation.
 void drawLine(PreviewWindow *window);
+// Measures a straight line of so many pixels along the top of the picture; what it shows.
+QString measuredText(PreviewWindow *window, qreal pixels);
 
 } // namespace EditorTest
 

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QToolButton>
@@ -30,9 +31,13 @@ namespace {
 // An editor on one photo taken at the given magnification (0.5 for "None").
 struct Editor
 {
+    // At 0 the photo states no resolution.
     explicit Editor(double takenAt)
     {
-        list.addPhoto(QStringLiteral("photo.jpg"), capturedDotsPerMeter(takenAt), QSize(400, 300));
+        const QString path = list.addPhoto(QStringLiteral("photo.jpg"),
+                                           capturedDotsPerMeter(takenAt), QSize(400, 300));
+        if (takenAt == 0.0 && !dropResolution(path))
+            qWarning("cannot drop the resolution of %s", qPrintable(path));
         window = list.open(0);
         GlobelSettings::instance()->setSystemMagnification(3.0f);
     }
@@ -65,9 +70,11 @@ QString millimetres(double pixels, double magnification)
 }
 
 // The highest magnification the photo's resolution field holds on this screen.
+// 65535 dots per inch are 2580118 dots per metre; a photo at 96 dpi has 3780 at
+// magnification 1, at 100 dpi 3937.
 double highestAtTheScreen()
 {
-    return PhotoResolution::maxMagnification(screenDotsPerMeter());
+    return QPixmap(1, 1).logicalDpiX() == 96 ? 682.57 : 655.35;
 }
 
 // Answers the magnification input dialog with value, or cancels it when value is 0.
@@ -112,6 +119,7 @@ private slots:
     void typedMagnification_data();
     void typedMagnification();
     void refusedTypingIsToldAndTakenBack();
+    void highestIsTheSameAsTheCapturesAt100Dpi();
     void editorDoesNotFollowTheCaptureMagnification();
 };
 
@@ -246,29 +254,45 @@ void TestEditorCalibration::calibrationEntryStartsCalibrating()
 
 void TestEditorCalibration::calibrationThroughTheWindow_data()
 {
-    QTest::addColumn<double>("takenAt");
+    QTest::addColumn<double>("takenAt"); // 0: a photo that states no resolution
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("actual");
     QTest::addColumn<bool>("useMag");
-    QTest::addColumn<QString>("shown");
-    // A line that measures 10.00 mm at 2.00 over a feature of 5 mm: 4.00.
-    QTest::newRow("calibrated") << 2.0 << "5" << false << "4.00";
-    QTest::newRow("calibrated, for the capture too") << 2.0 << "5" << true << "4.00";
-    // Uncalibrated, worked out below from the resolution the photo holds.
-    QTest::newRow("uncalibrated") << 0.5 << "0.25" << false << "";
-    // A size of 0 gives no magnification.
-    QTest::newRow("zero size") << 2.0 << "0" << true << "None";
+    QTest::addColumn<QString>("measured"); // a line over the feature, afterwards
+
+    // A feature 300 pixels long, calibrated to its real size: it measures that size, to the
+    // precision of a magnification in two decimals, whatever the photo's magnification was.
+    QTest::newRow("None, 8 mm") << 0.5 << "mm"
+                                << "8" << false << "8.00 mm";
+    QTest::newRow("None, 8 mm, for the capture too") << 0.5 << "mm"
+                                                     << "8" << true << "8.00 mm";
+    QTest::newRow("1, 2.5 mm") << 1.0 << "mm"
+                               << "2.5" << true << "2.50 mm";
+    QTest::newRow("2, 0.8 cm") << 2.0 << "cm"
+                               << "0.8" << false << "0.80 cm";
+    QTest::newRow("2, 0.3 inch") << 2.0 << "inch"
+                                 << "0.3" << true << "0.30 inch";
+    QTest::newRow("no resolution, 8 mm") << 0.0 << "mm"
+                                         << "8" << true << "8.00 mm";
+    // A size of 0 gives no magnification: the photo keeps its own (300 pixels at 2.5 are
+    // 300 / (2.5 * 96) inch).
+    QTest::newRow("zero size") << 2.5 << "mm"
+                               << "0" << true << "31.75 mm";
 }
 
 void TestEditorCalibration::calibrationThroughTheWindow()
 {
     QFETCH(double, takenAt);
+    QFETCH(QString, unit);
     QFETCH(QString, actual);
     QFETCH(bool, useMag);
-    QFETCH(QString, shown);
+    QFETCH(QString, measured);
 
     Editor editor(takenAt);
-    const double before = contextOf(editor.window)->magnification;
+    editor.list.addPhoto(QStringLiteral("next.jpg"), capturedDotsPerMeter(3), QSize(400, 300));
     QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
+    auto *measureButton = editor.window->findChild<QToolButton *>(QStringLiteral("measureButton"));
+    menuEntry(measureButton->menu(), unit)->trigger();
     auto *calibrate = editor.window->findChild<QToolButton *>(QStringLiteral("calibrationButton"));
     calibrate->click();
     QCOMPARE(sceneOf(editor.window)->mode(), DiagramScene::ModeCalibrate);
@@ -278,31 +302,33 @@ void TestEditorCalibration::calibrationThroughTheWindow()
         dialog->findChild<QCheckBox *>(QStringLiteral("useMag"))->setChecked(useMag);
         dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     });
-    // 10 mm at magnification 2: 0.01 m * 2 * the screen's pixels per metre.
-    const qreal pixels = 0.01 * 2.0 * screenDotsPerMeter();
-    drag(sceneOf(editor.window), QPointF(20, 50), QPointF(20 + pixels, 50));
+    drag(sceneOf(editor.window), QPointF(20, 50), QPointF(320, 50));
     QVERIFY(answer.answered);
-    if (shown.isEmpty()) {
-        // The line measures pixels / (30 * the photo's dots per metre), and the magnification
-        // that makes that the actual size is the ratio of the two, times 30.
-        const double stored = QImage(editor.list.entries.first()->filePath()).dotsPerMeterX();
-        const double measured = pixels / (30 * stored) * 1000;
-        shown = QString::number(measured / actual.toDouble() * 30, 'f', 2);
-    }
-
-    QCOMPARE(magEditOf(editor.window)->text(), shown);
-    const bool calibrated = shown != QLatin1String("None");
-    // As the box shows it, held as a float.
-    QCOMPARE(contextOf(editor.window)->magnification,
-             calibrated ? double(shown.toFloat()) : before);
-    QCOMPARE(capture.count(), useMag ? 1 : 0);
-    if (useMag)
-        QCOMPARE(GlobelSettings::instance()->systemMagnification, float(shown.toFloat()));
-    else
-        QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
     // The calibration line is gone, and nothing is on the undo stack.
     QCOMPARE(sceneOf(editor.window)->items().size(), 1);
     QCOMPARE(sceneOf(editor.window)->undoStack()->count(), 0);
+
+    QCOMPARE(measuredText(editor.window, 300), measured);
+    QCOMPARE(capture.count(), useMag ? 1 : 0);
+    if (!useMag) {
+        QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
+        return;
+    }
+    // No magnification for the capture either: "None".
+    if (actual.toDouble() == 0) {
+        QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.0f);
+        return;
+    }
+    // The capture magnification is what the picture shows, and the next photo taken with it
+    // measures the same feature at the same size.
+    const float captureMagnification = GlobelSettings::instance()->systemMagnification;
+    QCOMPARE(QString::number(captureMagnification, 'f', 2), magEditOf(editor.window)->text());
+    const QString next = editor.list.dir.filePath(QStringLiteral("next.jpg"));
+    QVERIFY(writePicture(next, capturedDotsPerMeter(captureMagnification), QSize(400, 300)));
+    MessageBoxAnswerer discard(QMessageBox::Discard);
+    QVERIFY(QMetaObject::invokeMethod(editor.window, "nextPic"));
+    QCOMPARE(editor.window->shownFile(), next);
+    QCOMPARE(measuredText(editor.window, 300), measured);
 }
 
 void TestEditorCalibration::typedMagnification_data()
@@ -352,6 +378,21 @@ void TestEditorCalibration::refusedTypingIsToldAndTakenBack()
     edit->setText(highest);
     QCOMPARE(contextOf(editor.window)->magnification, double(highest.toFloat()));
     QVERIFY(status->currentMessage().isEmpty());
+}
+
+void TestEditorCalibration::highestIsTheSameAsTheCapturesAt100Dpi()
+{
+    // The offscreen screen's own 100 dpi, not Qt Test's 96.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
+    QCOMPARE(QPixmap(1, 1).logicalDpiX(), 100);
+    QCOMPARE(PhotoResolution::highestMagnification(), 655.35);
+    Editor editor(2.0);
+    QLineEdit *edit = magEditOf(editor.window);
+    edit->setText(QStringLiteral("655.36"));
+    QCOMPARE(contextOf(editor.window)->magnification, 2.0);
+    edit->setText(QStringLiteral("655.35"));
+    QCOMPARE(contextOf(editor.window)->magnification, double(655.35f));
 }
 
 void TestEditorCalibration::editorDoesNotFollowTheCaptureMagnification()

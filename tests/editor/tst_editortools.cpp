@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace EditorTest;
@@ -272,10 +274,17 @@ void TestEditorTools::unitsMenuSetsTheUnit()
 {
     EditorFixture f;
     QMenu *units = submenu(f.menu("measureButton"), QStringLiteral("Set Units"));
+    QSignalSpy repainted(f.scene(), &QGraphicsScene::changed);
     for (int unit : {UnitInch, UnitPixel, UnitCM, UnitMM}) {
         units->actions().at(unit)->trigger();
         QCOMPARE(f.measureStyle()->unit, unit);
         QVERIFY(units->actions().at(unit)->isChecked());
+        // The whole picture is drawn again, so no value stays in the old unit.
+        QTRY_COMPARE(repainted.count(), 1);
+        const QList<QRectF> areas = repainted.takeFirst().first().value<QList<QRectF>>();
+        QVERIFY(std::any_of(areas.cbegin(), areas.cend(), [&f](const QRectF &area) {
+            return area.contains(f.scene()->sceneRect());
+        }));
     }
 }
 

@@ -21,14 +21,17 @@ QLineEdit *edit(QWidget *dialog, const char *name)
     return dialog->findChild<QLineEdit *>(QLatin1String(name));
 }
 
-// A calibration dialog over a picture of the given magnification, as the scene makes it.
+// A calibration dialog over a picture of the given magnification on a 96 dpi screen, for a
+// line of so many pixels, as the scene makes it. At magnification 1 a millimetre takes
+// 96 / 25.4 = 3.7795 pixels of the screen.
 struct Calibration
 {
-    Calibration(double pictureMagnification, double measuredLength, int unit = UnitMM)
+    Calibration(double pictureMagnification, double measuredPixels, int unit = UnitMM)
     {
         style.unit = unit;
+        context.dpi = 96;
         context.magnification = pictureMagnification;
-        dialog = std::make_unique<MagDialog>(nullptr, &context, measuredLength, &magnification,
+        dialog = std::make_unique<MagDialog>(nullptr, &context, measuredPixels, &magnification,
                                              &useAsCapture);
     }
 
@@ -45,13 +48,14 @@ struct Calibration
     std::unique_ptr<MagDialog> dialog;
 };
 
-// A picture where a pixel is 0.1 mm, at magnification 2.65.
+// A picture at magnification 2.65 on a 96 dpi screen. Calibration lines are 100 pixels long:
+// 26.46 mm at magnification 1.
 struct CalibrationScene : SceneFixture
 {
     CalibrationScene()
     {
-        scene.measureContext()->pixelsPerMeter = 10000.0f;
-        scene.measureContext()->magnification = 2.65;
+        scene.measureContext()->dpi = 96;
+        scene.measureContext()->setMagnification(2.65);
         scene.setMode(DiagramScene::ModeCalibrate);
         GlobelSettings::instance()->setSystemMagnification(3.0f);
     }
@@ -85,6 +89,7 @@ private slots:
     void startsWithThePictureMagnification();
     void adjustedMagnification_data();
     void adjustedMagnification();
+    void sizeInPixelsCalibratesNothing();
     void absurdSizesCannotBeTyped_data();
     void absurdSizesCannotBeTyped();
     void okHandsBackWhatItShows();
@@ -141,47 +146,51 @@ void TestMagDialog::startsWithThePictureMagnification()
 
 void TestMagDialog::adjustedMagnification_data()
 {
-    QTest::addColumn<double>("magnification");
-    QTest::addColumn<double>("measured");
+    QTest::addColumn<double>("magnification"); // of the picture before
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<int>("unit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    // The line measures 10 mm at 2.00; the feature is really 5 mm: 2 * 10 / 5.
-    QTest::newRow("doubles") << 2.0 << 10.0 << "5"
-                             << "4.00";
-    // Uncalibrated, the scale is thirty times the stored one: 1 / 0.5 * 30.
-    QTest::newRow("uncalibrated") << 0.5 << 1.0 << "0.5"
-                                  << "60.00";
-    // 2.65 * 12.34 / 3.21 = 10.1872
-    QTest::newRow("two decimals") << 2.65 << 12.34 << "3.21"
-                                  << "10.19";
-    QTest::newRow("same size") << 7.5 << 4.0 << "4"
-                               << "7.50";
-    // 1 * 1 / 2 = 0.5: below 1 is no magnification.
-    QTest::newRow("below 1") << 1.0 << 1.0 << "2"
+    // 500 pixels over a feature of 8 mm: 62.5 pixels a millimetre, 16.54 times the screen's
+    // 3.7795, whatever the picture's magnification was.
+    QTest::newRow("8 mm at 2.00") << 2.0 << 500.0 << int(UnitMM) << "8"
+                                  << "16.54";
+    QTest::newRow("8 mm at None") << 0.5 << 500.0 << int(UnitMM) << "8"
+                                  << "16.54";
+    QTest::newRow("8 mm, no scale") << 0.0 << 500.0 << int(UnitMM) << "8"
+                                    << "16.54";
+    QTest::newRow("0.8 cm") << 0.5 << 500.0 << int(UnitCM) << "0.8"
+                            << "16.54";
+    // Half an inch is 48 pixels of the screen: 500 / 48.
+    QTest::newRow("0.5 inch") << 7.5 << 500.0 << int(UnitInch) << "0.5"
+                              << "10.42";
+    // 378 pixels are 100.01 mm on the screen.
+    QTest::newRow("screen size") << 7.5 << 378.0 << int(UnitMM) << "100"
+                                 << "1.00";
+    // Larger than the screen shows it: below 1 is no magnification.
+    QTest::newRow("below 1") << 2.0 << 378.0 << int(UnitMM) << "200"
                              << "None";
     // The validator lets these through while typing; dividing by them gives no magnification.
-    QTest::newRow("zero") << 2.0 << 10.0 << "0"
+    QTest::newRow("zero") << 2.0 << 500.0 << int(UnitMM) << "0"
                           << "None";
-    QTest::newRow("zero with decimals") << 2.0 << 10.0 << "0.00"
+    QTest::newRow("zero with decimals") << 2.0 << 500.0 << int(UnitMM) << "0.00"
                                         << "None";
-    QTest::newRow("just a point") << 2.0 << 10.0 << "."
+    QTest::newRow("just a point") << 2.0 << 500.0 << int(UnitMM) << "."
                                   << "None";
-    // A calibration line of no length, or one on a picture without a scale.
-    QTest::newRow("line of no length") << 2.0 << 0.0 << "5"
+    QTest::newRow("line of no length") << 2.0 << 0.0 << int(UnitMM) << "5"
                                        << "None";
-    QTest::newRow("line without a value") << 0.0 << std::numeric_limits<double>::quiet_NaN() << "5"
-                                          << "None";
 }
 
 void TestMagDialog::adjustedMagnification()
 {
     QFETCH(double, magnification);
-    QFETCH(double, measured);
+    QFETCH(double, pixels);
+    QFETCH(int, unit);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
 
-    Calibration c(magnification, measured);
+    Calibration c(magnification, pixels, unit);
     QTest::keyClicks(c.actual(), typed);
     QCOMPARE(c.actual()->text(), typed);
     QCOMPARE(c.adjusted(), shown);
@@ -189,6 +198,24 @@ void TestMagDialog::adjustedMagnification()
     c.actual()->selectAll();
     QTest::keyClick(c.actual(), Qt::Key_Backspace);
     QCOMPARE(c.adjusted(), QStringLiteral("None"));
+}
+
+void TestMagDialog::sizeInPixelsCalibratesNothing()
+{
+    Calibration c(2.0, 500.0, UnitPixel);
+    const QString unitText = c.dialog->findChild<QLabel *>(QStringLiteral("UnitLabel"))->text();
+    QVERIFY2(unitText.startsWith(QLatin1String("Unit:(pixel)"))
+                 && unitText.contains(QLatin1String("choose mm, cm or inch")),
+             qPrintable(unitText));
+    QVERIFY(!c.actual()->isEnabled());
+    QVERIFY(!c.ok()->isEnabled());
+    QCOMPARE(c.adjusted(), QStringLiteral("2.00"));
+    DialogAnswer<MagDialog> answer([](MagDialog *dialog) {
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QCOMPARE(c.dialog->exec(), int(QDialog::Rejected));
+    QCOMPARE(c.magnification, -1.0f);
 }
 
 void TestMagDialog::absurdSizesCannotBeTyped_data()
@@ -236,11 +263,11 @@ void TestMagDialog::okHandsBackWhatItShows()
         QVERIFY(!c.useAsCapture);
     }
     {
-        // The value as shown, in two decimals.
-        Calibration c(2.65, 12.34);
-        QTest::keyClicks(c.actual(), QStringLiteral("3.21"));
+        // The value as shown, in two decimals: 500 pixels as 8 mm, 16.5365.
+        Calibration c(2.65, 500.0);
+        QTest::keyClicks(c.actual(), QStringLiteral("8"));
         c.ok()->click();
-        QCOMPARE(c.magnification, 10.19f);
+        QCOMPARE(c.magnification, 16.54f);
     }
 }
 
@@ -260,9 +287,9 @@ void TestMagDialog::escapeLeavesTheOutputs()
 
 void TestMagDialog::magnificationAPhotoCannotHoldIsRefused()
 {
-    // At 96 dpi a photo holds at most 2580118 / 3780 = 682.57 times.
-    Calibration c(2.0, 1000.0);
-    c.context.dpi = 96;
+    // At 96 dpi a photo holds at most 2580118 / 3780 = 682.57 times. 7559.06 pixels over
+    // 1 mm are 2000 times the screen's 3.7795.
+    Calibration c(2.0, 7559.0551);
     QTest::keyClicks(c.actual(), QStringLiteral("1"));
     QCOMPARE(c.adjusted(), QStringLiteral("2000.00"));
     QString told;
@@ -278,7 +305,7 @@ void TestMagDialog::magnificationAPhotoCannotHoldIsRefused()
     QVERIFY(!c.dialog->result());
 
     // The highest value it can hold is taken.
-    c.actual()->setText(QStringLiteral("2.94")); // 2 * 1000 / 2.94 = 680.27
+    c.actual()->setText(QStringLiteral("2.94")); // 2000 / 2.94 = 680.27
     QCOMPARE(c.adjusted(), QStringLiteral("680.27"));
     c.ok()->click();
     QCOMPARE(c.magnification, 680.27f);
@@ -289,14 +316,14 @@ void TestMagDialog::calibrationSetsThePictureMagnification()
     CalibrationScene f;
     QSignalSpy local(&f.scene, &DiagramScene::localMagnificationChanged);
     QSignalSpy capture(GlobelSettings::instance(), &GlobelSettings::MagnificationChanged);
-    // 100 pixels are 10 mm; the feature is 5 mm: 2.65 * 10 / 5.
+    // The feature is 5 mm: 26.46 / 5.
     f.answer(QStringLiteral("5"), false);
     f.drag(QPointF(20, 20), QPointF(120, 20));
 
     QVERIFY(f.answerer->answered);
     QCOMPARE(f.answerSeen, QStringLiteral("2.65"));
     QCOMPARE(local.count(), 1);
-    QCOMPARE(local.first().first().toFloat(), 5.3f);
+    QCOMPARE(local.first().first().toFloat(), 5.29f);
     QCOMPARE(capture.count(), 0);
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
 }
@@ -313,10 +340,10 @@ void TestMagDialog::calibrationWithTheCheckBoxSetsTheCaptureMagnification()
     f.drag(QPointF(20, 20), QPointF(120, 20));
     disconnect(GlobelSettings::instance(), nullptr, this, nullptr);
 
-    // The settings first, then the picture: 2.65 * 10 / 2 = 13.25.
+    // The settings first, then the picture: 26.46 / 2 = 13.23.
     QCOMPARE(order,
-             QStringList({QStringLiteral("capture 13.25"), QStringLiteral("picture 13.25")}));
-    QCOMPARE(GlobelSettings::instance()->systemMagnification, 13.25f);
+             QStringList({QStringLiteral("capture 13.23"), QStringLiteral("picture 13.23")}));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 13.23f);
 }
 
 void TestMagDialog::cancelledCalibrationChangesNothing()
@@ -339,7 +366,7 @@ void TestMagDialog::cancelledCalibrationChangesNothing()
     f.drag(QPointF(20, 20), QPointF(120, 20));
     QVERIFY(f.answerer->answered);
     QCOMPARE(local.count(), 1);
-    QCOMPARE(local.first().first().toFloat(), 2.65f);
+    QCOMPARE(local.first().first().toFloat(), 2.65f); // 26.46 / 10
 }
 
 void TestMagDialog::calibrationMeasuresTheLineWhereItWasReleased()
@@ -347,12 +374,12 @@ void TestMagDialog::calibrationMeasuresTheLineWhereItWasReleased()
     CalibrationScene f;
     QSignalSpy local(&f.scene, &DiagramScene::localMagnificationChanged);
     f.answer(QStringLiteral("5"), false);
-    // Last moved to 60 pixels, released at 100: the line is 10 mm, not 6.
+    // Last moved to 60 pixels, released at 100: 5.29, not 3.18.
     f.press(QPointF(0, 0));
     f.move(QPointF(60, 0));
     f.release(QPointF(100, 0));
     QCOMPARE(local.count(), 1);
-    QCOMPARE(local.first().first().toFloat(), 5.3f);
+    QCOMPARE(local.first().first().toFloat(), 5.29f);
     // A release with no calibration line opens nothing.
     f.answer(QStringLiteral("5"), false);
     f.release(QPointF(10, 10));

@@ -15,6 +15,8 @@ private slots:
     void lengthInUnits();
     void magnificationSetsPixelsPerMeter_data();
     void magnificationSetsPixelsPerMeter();
+    void resolutionOfAFile_data();
+    void resolutionOfAFile();
     void unitNamesTable();
     void unknownUnitGivesZero();
     void styleIsReadNotCopied();
@@ -28,7 +30,8 @@ void TestMeasureContext::startsAtTheScreenScale()
     QCOMPARE(context.pixelsPerMeter, 3780.0f);
     // 96 dpi is 3779.5276 dots per metre, held as a float.
     QCOMPARE(context.screenDotsPerMeter(), 3779.52758f);
-    QCOMPARE(context.magnification, 3780.0 / double(3779.52758f));
+    // 3780 over 96 / 0.0254 = 3779.5276.
+    QCOMPARE(context.magnification, 1.0001249923696518);
     QCOMPARE(context.measureStyle, &style);
 }
 
@@ -79,8 +82,9 @@ void TestMeasureContext::magnificationSetsPixelsPerMeter_data()
     QTest::addColumn<double>("magnification");
     QTest::addColumn<float>("pixelsPerMeter");
 
-    QTest::newRow("96 dpi, 2.5") << 96 << 2.5 << float(2.5 * double(3779.52758f));
-    QTest::newRow("96 dpi, 0.9") << 96 << 0.9 << float(0.9 * double(3779.52758f));
+    // 2.5 * 96 dots per inch / 0.0254 m.
+    QTest::newRow("96 dpi, 2.5") << 96 << 2.5 << 9448.8189f;
+    QTest::newRow("96 dpi, 0.9") << 96 << 0.9 << 3401.5748f;
     // The offscreen and Xvfb screens report 100 dpi: 3937.0079 dots per metre.
     QTest::newRow("100 dpi, 1") << 100 << 1.0 << 3937.00781f;
 }
@@ -97,6 +101,53 @@ void TestMeasureContext::magnificationSetsPixelsPerMeter()
     context.setMagnification(magnification);
     QCOMPARE(context.magnification, magnification);
     QCOMPARE(context.pixelsPerMeter, pixelsPerMeter);
+}
+
+void TestMeasureContext::resolutionOfAFile_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<int>("read"); // dots per metre in the file
+    QTest::addColumn<double>("magnification"); // -1: below 1, not calibrated
+    QTest::addColumn<int>("written"); // what keeps it in a file
+
+    // A photo holds the screen's whole dots per metre (3780 at 96 dpi, 3937 at 100) times the
+    // magnification; a JPEG gives them back to a whole dot per inch or centimetre.
+    QTest::newRow("1.00 through a JPEG") << 96 << 3779 << 1.0 << 3780;
+    QTest::newRow("1.00") << 96 << 3780 << 1.0 << 3780;
+    QTest::newRow("2.50 through a JPEG") << 96 << 9448 << 2.5 << 9450;
+    QTest::newRow("100.00") << 96 << 378000 << 100.0 << 378000;
+    QTest::newRow("None through a JPEG") << 96 << 1889 << -1.0 << 1889;
+    QTest::newRow("0.99") << 96 << 3742 << -1.0 << 3742;
+    QTest::newRow("1.00 at 100 dpi") << 100 << 3937 << 1.0 << 3937;
+    // 3937 * 1.01 = 3976.37.
+    QTest::newRow("1.01 at 100 dpi") << 100 << 3976 << 1.01 << 3976;
+}
+
+void TestMeasureContext::resolutionOfAFile()
+{
+    QFETCH(int, dpi);
+    QFETCH(int, read);
+    QFETCH(double, magnification);
+    QFETCH(int, written);
+
+    EditStyle style;
+    MeasureContext context(&style);
+    context.dpi = dpi;
+    context.readResolution(read);
+    if (magnification > 0) {
+        QCOMPARE(context.magnification, magnification);
+    } else {
+        QVERIFY(context.magnification < 1.0);
+        QCOMPARE(context.pixelsPerMeter, float(read));
+    }
+    QVERIFY(context.hasScale());
+    QCOMPARE(context.fileDotsPerMeter(), written);
+
+    // A file that states no resolution gives no scale, and nothing to keep.
+    context.readResolution(0);
+    QVERIFY(!context.hasScale());
+    QCOMPARE(context.formatLength(context.toUnit(100)), QStringLiteral("None"));
+    QCOMPARE(context.fileDotsPerMeter(), 0);
 }
 
 void TestMeasureContext::unitNamesTable()

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -75,6 +76,8 @@ private slots:
     void otherFormatsAreRewrittenLosslessly();
     void failedWriteKeepsTheOldFile();
     void writeBackComesBeforeThePrompt();
+    void stepsWriteTheCalibrationBack_data();
+    void stepsWriteTheCalibrationBack();
 
     void previousAndNextAtTheEnds();
     void stepsMoveTheMapEntry();
@@ -96,51 +99,81 @@ void TestPreviewWindow::initTestCase()
 
 void TestPreviewWindow::readsTheMagnificationFromThePhoto_data()
 {
+    QTest::addColumn<int>("dpi"); // of the screen the photo is taken and shown on
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("dotsPerMeter");
+    QTest::addColumn<double>("takenAt"); // 0: the picture states no resolution
+    QTest::addColumn<int>("jpegUnits"); // of a JPEG whose density is 0
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("calibrated");
+    QTest::addColumn<QString>("length"); // of 100 pixels
 
-    // Photos as the capture writes them, at this screen's resolution.
-    QTest::newRow("taken at 2.5") << "a.jpg" << capturedDotsPerMeter(2.5) << "2.50" << true;
-    QTest::newRow("taken at None") << "a.jpg" << capturedDotsPerMeter(0.5) << "None" << false;
-    QTest::newRow("taken at 12.75") << "a.jpg" << capturedDotsPerMeter(12.75) << "12.75" << true;
-    // The JPEG keeps whole dots per inch or centimetre; read back, 1.00 falls just below 1.
-    QTest::newRow("taken at 1.00") << "a.jpg" << capturedDotsPerMeter(1.0) << "None" << false;
-    // A PNG keeps its dots per metre exactly.
-    QTest::newRow("2.346") << "a.png" << int(2.346 * screenDotsPerMeter() + 0.5) << "2.35" << true;
-    QTest::newRow("0.999") << "a.png" << int(0.999 * screenDotsPerMeter() + 0.5) << "None" << false;
+    // Photos as the capture writes them. At magnification m a pixel is 1 / (m * dpi) inch;
+    // a photo taken at "None" has half the screen's dots per metre (1890 at 96 dpi, 1889 once
+    // through the JPEG) and is measured at thirty times that: 100 / 56670 m.
+    QTest::newRow("taken at None") << 96 << "a.jpg" << 0.5 << 0 << "None"
+                                   << "1.76 mm";
+    // 1.00 comes back as 3779 dots per metre, a hair below the screen's 3780.
+    QTest::newRow("taken at 1.00") << 96 << "a.jpg" << 1.0 << 0 << "1.00"
+                                   << "26.46 mm";
+    QTest::newRow("taken at 1.01") << 96 << "a.jpg" << 1.01 << 0 << "1.01"
+                                   << "26.20 mm";
+    QTest::newRow("taken at 2.5") << 96 << "a.jpg" << 2.5 << 0 << "2.50"
+                                  << "10.58 mm";
+    QTest::newRow("taken at 12.75") << 96 << "a.jpg" << 12.75 << 0 << "12.75"
+                                    << "2.08 mm";
+    // 100 * 3780 dots per metre read against the screen's 3779.53 would give 100.01.
+    QTest::newRow("taken at 100") << 96 << "a.jpg" << 100.0 << 0 << "100.00"
+                                  << "0.26 mm";
+    QTest::newRow("taken at 1.00, 100 dpi") << 100 << "a.jpg" << 1.0 << 0 << "1.00"
+                                            << "25.40 mm";
+    QTest::newRow("taken at 1.01, 100 dpi") << 100 << "a.jpg" << 1.01 << 0 << "1.01"
+                                            << "25.15 mm";
+    // A PNG keeps its dots per metre exactly: 0.99 * 3780 is not calibrated.
+    QTest::newRow("PNG at 2.35") << 96 << "a.png" << 2.35 << 0 << "2.35"
+                                 << "11.26 mm";
+    QTest::newRow("PNG at 0.99") << 96 << "a.png" << 0.99 << 0 << "None"
+                                 << "0.89 mm";
+    // Pictures from elsewhere that state no resolution have no scale to measure with.
+    QTest::newRow("PNG without pHYs") << 96 << "a.png" << 0.0 << 0 << "None"
+                                      << "None";
+    QTest::newRow("JPEG, density 0, no units") << 96 << "a.jpg" << 0.0 << 0 << "None"
+                                               << "None";
+    QTest::newRow("JPEG, density 0 dpi") << 96 << "a.jpg" << 0.0 << 1 << "None"
+                                         << "None";
+    QTest::newRow("BMP, 0 per metre") << 96 << "a.bmp" << 0.0 << 0 << "None"
+                                      << "None";
 }
 
 void TestPreviewWindow::readsTheMagnificationFromThePhoto()
 {
+    QFETCH(int, dpi);
     QFETCH(QString, name);
-    QFETCH(int, dotsPerMeter);
+    QFETCH(double, takenAt);
+    QFETCH(int, jpegUnits);
     QFETCH(QString, shown);
-    QFETCH(bool, calibrated);
+    QFETCH(QString, length);
 
+    // The offscreen screen has 100 dpi; Qt Test makes it 96.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, dpi == 96);
+    const auto restore = qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); });
+    QCOMPARE(QPixmap(1, 1).logicalDpiX(), dpi);
     ListFixture list;
-    const QString path = list.addPhoto(name, dotsPerMeter);
-    const int stored = QImage(path).dotsPerMeterX();
-    QVERIFY(stored > 0);
+    const QString path
+        = list.addPhoto(name, capturedDotsPerMeter(takenAt > 0 ? takenAt : 3), QSize(120, 48));
+    if (takenAt == 0)
+        QVERIFY(dropResolution(path, jpegUnits));
     QPointer<PreviewWindow> window = list.open(0);
 
     MeasureContext *context = contextOf(window);
-    QCOMPARE(context->dpi, QPixmap(path).logicalDpiX());
+    QCOMPARE(context->dpi, dpi);
     QCOMPARE(magEditOf(window)->text(), shown);
-    const double k = screenDotsPerMeter();
-    if (calibrated) {
-        // The two-decimal value shown becomes the magnification.
-        const float twoDecimals = shown.toFloat();
-        QCOMPARE(context->magnification, double(twoDecimals));
-        QCOMPARE(context->pixelsPerMeter, float(twoDecimals * k));
-    } else {
-        QCOMPARE(context->pixelsPerMeter, float(stored));
-        QCOMPARE(context->magnification, double(float(stored)) / k);
-    }
-    QCOMPARE(context->pictureWidth, 64);
+    if (shown != QLatin1String("None"))
+        QCOMPARE(context->magnification, double(shown.toFloat()));
+    else
+        QVERIFY(context->magnification < 1.0);
+    QCOMPARE(measuredText(window, 100), length);
+    QCOMPARE(context->pictureWidth, 120);
     QCOMPARE(context->pictureHeight, 48);
-    QCOMPARE(sceneOf(window)->sceneRect(), QRectF(0, 0, 64, 48));
+    QCOMPARE(sceneOf(window)->sceneRect(), QRectF(0, 0, 120, 48));
     QVERIFY(noticeOf(window).isEmpty());
 }
 
@@ -204,7 +237,7 @@ void TestPreviewWindow::unchangedCalibrationIsNotWritten_data()
     QTest::newRow("JPEG at 7.31") << "a.jpg" << capturedDotsPerMeter(7.31) << QString();
     QTest::newRow("JPEG, shown value typed") << "a.jpg" << capturedDotsPerMeter(2.5) << "2.50";
     QTest::newRow("JPEG, text typed") << "a.jpg" << capturedDotsPerMeter(2.5) << "abc";
-    // 3780 shows 1.00, whose pixels per metre truncate to 3779 at 96 dpi.
+    // 3780 shows 1.00, which a photo taken at 1.00 has.
     QTest::newRow("PNG at 3780") << "a.png" << 3780 << QString();
     QTest::newRow("PNG at 3937") << "a.png" << 3937 << QString();
 }
@@ -243,7 +276,8 @@ void TestPreviewWindow::changedCalibrationKeepsTheJpegPixels()
     const QImage pixelsBefore(path);
     QPointer<PreviewWindow> window = list.open(0);
     magEditOf(window)->setText(QStringLiteral("3"));
-    const int written = int(contextOf(window)->pixelsPerMeter);
+    // As a photo taken at 3 has them.
+    const int written = capturedDotsPerMeter(3);
     QVERIFY(closeWindow(window));
 
     const QByteArray after = readFile(path);
@@ -281,7 +315,7 @@ void TestPreviewWindow::jpegWithoutJfifHeaderGetsOne()
 
     QPointer<PreviewWindow> window = list.open(0);
     magEditOf(window)->setText(QStringLiteral("2"));
-    const int written = int(contextOf(window)->pixelsPerMeter);
+    const int written = capturedDotsPerMeter(2);
     QVERIFY(closeWindow(window));
 
     const QByteArray after = readFile(path);
@@ -313,7 +347,7 @@ void TestPreviewWindow::otherFormatsAreRewrittenLosslessly()
     QCOMPARE(QImageReader::imageFormat(path), format);
     QPointer<PreviewWindow> window = list.open(0);
     magEditOf(window)->setText(QStringLiteral("4.5"));
-    const int written = int(contextOf(window)->pixelsPerMeter);
+    const int written = capturedDotsPerMeter(4.5);
     QVERIFY(closeWindow(window));
 
     QCOMPARE(QImageReader::imageFormat(path), format);
@@ -348,6 +382,50 @@ void TestPreviewWindow::failedWriteKeepsTheOldFile()
     QCOMPARE(readFile(path), before);
     QCOMPARE(QDir(list.dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("a.png")}));
+}
+
+void TestPreviewWindow::stepsWriteTheCalibrationBack_data()
+{
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<bool>("failing");
+    QTest::newRow("Next") << true << false;
+    QTest::newRow("Previous") << false << false;
+    QTest::newRow("Next, the write fails") << true << true;
+}
+
+void TestPreviewWindow::stepsWriteTheCalibrationBack()
+{
+    QFETCH(bool, forward);
+    QFETCH(bool, failing);
+    ListFixture list;
+    const QStringList paths = {list.addPhoto(QStringLiteral("a.png"), 2000, QSize(200, 200)),
+                               list.addPhoto(QStringLiteral("b.png"), 2000, QSize(200, 200)),
+                               list.addPhoto(QStringLiteral("c.png"), 2000, QSize(200, 200))};
+    const QByteArray before = readFile(paths.at(1));
+    QPointer<PreviewWindow> window = list.open(1);
+    magEditOf(window)->setText(QStringLiteral("4.5"));
+
+    MessageBoxAnswerer answerer;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        if (failing)
+            limit = std::make_unique<FileSizeLimit>(512);
+        QVERIFY(QMetaObject::invokeMethod(window, forward ? "nextPic" : "priorPic"));
+    }
+    QCOMPARE(window->shownFile(), paths.at(forward ? 2 : 0));
+    if (failing) {
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(answerer.texts.at(0).contains(paths.at(1)), qPrintable(answerer.texts.at(0)));
+        QCOMPARE(readFile(paths.at(1)), before);
+        return;
+    }
+    QVERIFY(answerer.texts.isEmpty());
+    // As a photo taken at 4.5 has them; the picture stepped to is untouched.
+    QCOMPARE(QImage(paths.at(1)).dotsPerMeterX(), capturedDotsPerMeter(4.5));
+    const QByteArray stepped = readFile(window->shownFile());
+    QVERIFY(QMetaObject::invokeMethod(window, forward ? "priorPic" : "nextPic"));
+    QCOMPARE(readFile(paths.at(forward ? 2 : 0)), stepped);
+    QCOMPARE(magEditOf(window)->text(), QStringLiteral("4.50"));
 }
 
 void TestPreviewWindow::writeBackComesBeforeThePrompt()

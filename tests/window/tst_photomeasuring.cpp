@@ -117,9 +117,14 @@ private slots:
     void cleanup();
     void everyToolMeasuresWhatThePhotoShows();
     void editorSetsTheCaptureMagnificationOfTheMainWindow();
+    void calibratedFeatureMeasuresItsSize_data();
+    void calibratedFeatureMeasuresItsSize();
 
 private:
+    void startWindow();
     void takePhotoAndOpenIt();
+    // Takes a photo at the magnification the box shows and opens its editor.
+    PreviewWindow *takePhoto();
     QToolButton *button(const char *name) const
     {
         return editor->findChild<QToolButton *>(QLatin1String(name));
@@ -164,43 +169,59 @@ void TestPhotoMeasuring::init()
     QVERIFY(scratch->isValid());
     resetSettings(scratch->path());
     QDir::setCurrent(scratch->path());
-    takePhotoAndOpenIt();
 }
 
 void TestPhotoMeasuring::cleanup()
 {
-    if (editor) {
+    if (window) {
         MessageBoxAnswerer discard(QMessageBox::Discard);
-        editor->close();
+        // Closing takes a window out of the list's map.
+        const QList<PreviewWindow *> open
+            = child<PhotoView>(window.get(), "PhotolistView")->openWindows.values();
+        for (PreviewWindow *editorWindow : open)
+            editorWindow->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
     window.reset();
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     scratch.reset();
 }
 
-void TestPhotoMeasuring::takePhotoAndOpenIt()
+void TestPhotoMeasuring::startWindow()
 {
     StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
     window = std::make_unique<MainWindow>();
     window->show();
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
     liveDpi = shownFrame(window.get()).logicalDpiX();
+}
 
+PreviewWindow *TestPhotoMeasuring::takePhoto()
+{
+    auto *list = child<PhotoView>(window.get(), "PhotolistView");
+    const int before = list->entries.size();
+    action(window.get(), "actionPhoto")->trigger();
+    if (list->entries.size() != before + 1)
+        return nullptr;
+    const int row = list->entries.size() - 1;
+    list->openItem(list->model()->index(row, 0));
+    editor = list->openWindows.value(list->entries.at(row)->filePath());
+    if (!editor || !QTest::qWaitForWindowExposed(editor))
+        return nullptr;
+    view = editor->findChild<QGraphicsView *>();
+    scene = editor->findChild<DiagramScene *>();
+    return editor;
+}
+
+void TestPhotoMeasuring::takePhotoAndOpenIt()
+{
+    startWindow();
     // The user types the magnification into the box and leaves it, then takes a photo.
     magBox()->setText(QString::number(takenAt));
     emit magBox()->focussed(false);
     QCOMPARE(magBox()->text(), QStringLiteral("2.50"));
-    action(window.get(), "actionPhoto")->trigger();
-    auto *list = child<PhotoView>(window.get(), "PhotolistView");
-    QCOMPARE(list->entries.size(), 1);
-
-    list->openItem(list->model()->index(0, 0));
-    editor = list->openWindows.value(list->entries.first()->filePath());
-    QVERIFY(editor);
-    QVERIFY(QTest::qWaitForWindowExposed(editor));
-    view = editor->findChild<QGraphicsView *>();
-    scene = editor->findChild<DiagramScene *>();
+    QVERIFY(takePhoto());
     QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text(),
              QStringLiteral("2.50"));
     QVERIFY(scene->sceneRect().width() >= 300);
@@ -208,6 +229,7 @@ void TestPhotoMeasuring::takePhotoAndOpenIt()
 
 void TestPhotoMeasuring::everyToolMeasuresWhatThePhotoShows()
 {
+    takePhotoAndOpenIt();
     const QPoint origin = view->mapFromScene(QPointF(0, 0));
     const auto at = [origin](int x, int y) { return origin + QPoint(x, y); };
 
@@ -280,6 +302,7 @@ void TestPhotoMeasuring::everyToolMeasuresWhatThePhotoShows()
 
 void TestPhotoMeasuring::editorSetsTheCaptureMagnificationOfTheMainWindow()
 {
+    takePhotoAndOpenIt();
     // Calibration with the check box: the main window's box shows it at once.
     button("calibrationButton")->click();
     const auto answer = answerCalibration(QStringLiteral("1"), true);
@@ -303,6 +326,112 @@ void TestPhotoMeasuring::editorSetsTheCaptureMagnificationOfTheMainWindow()
     QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.5f);
     // The picture keeps its own magnification.
     QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text(), shown);
+}
+
+void TestPhotoMeasuring::calibratedFeatureMeasuresItsSize_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("typed"); // into the main window's box; "0 dpm": a photo whose
+                                        // density is 0
+    QTest::addColumn<QString>("shown"); // by the editor
+
+    for (int dpi : {96, 100}) {
+        const auto row = [dpi](const char *name) -> QTestData & {
+            return QTest::addRow("%s at %d dpi", name, dpi) << dpi;
+        };
+        row("None") << "None"
+                    << "None";
+        row("0 dpm") << "0 dpm"
+                     << "None";
+        row("1") << "1"
+                 << "1.00";
+        row("1.00") << "1.00"
+                    << "1.00";
+        row("1.01") << "1.01"
+                    << "1.01";
+        row("2.5") << "2.5"
+                   << "2.50";
+        row("10") << "10"
+                  << "10.00";
+        // 65535 dots per inch: 2580118 dots per metre over 3780 or 3937.
+        const QString highest = dpi == 96 ? QStringLiteral("682.57") : QStringLiteral("655.35");
+        row("the highest") << highest << highest;
+    }
+}
+
+void TestPhotoMeasuring::calibratedFeatureMeasuresItsSize()
+{
+    QFETCH(int, dpi);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    // The offscreen screen's own 100 dpi, or Qt Test's 96.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, dpi == 96);
+    startWindow();
+    QCOMPARE(liveDpi, dpi);
+
+    const bool noDensity = typed == QLatin1String("0 dpm");
+    magBox()->setText(noDensity ? QStringLiteral("None") : typed);
+    emit magBox()->focussed(false);
+    auto *list = child<PhotoView>(window.get(), "PhotolistView");
+    action(window.get(), "actionPhoto")->trigger();
+    QCOMPARE(list->entries.size(), 1);
+    const QString first = list->entries.first()->filePath();
+    if (noDensity) {
+        // A JFIF header that gives 0 dots per inch.
+        QByteArray bytes = readFile(first);
+        QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+        bytes[13] = 1;
+        bytes.replace(14, 4, QByteArray(4, '\0'));
+        QVERIFY(writeFile(first, bytes));
+    }
+    list->openItem(list->model()->index(0, 0));
+    editor = list->openWindows.value(first);
+    QVERIFY(editor && QTest::qWaitForWindowExposed(editor));
+    view = editor->findChild<QGraphicsView *>();
+    scene = editor->findChild<DiagramScene *>();
+    auto *pictureMag = editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"));
+    QCOMPARE(pictureMag->text(), shown);
+
+    // A feature 250 pixels long, measured as the photo was taken.
+    const QPoint origin = view->mapFromScene(QPointF(0, 0));
+    const QPoint from = origin + QPoint(20, 40), to = origin + QPoint(270, 40);
+    const double pixels = QLineF(scenePoint(from), scenePoint(to)).length();
+    QCOMPARE(pixels, 250.0);
+    drag(from, to);
+    MeasureLine *feature = itemsOf<MeasureLine>(scene).last();
+    if (noDensity) {
+        QCOMPARE(ItemPainting(feature).allText(), QStringLiteral("None"));
+    } else if (shown == QLatin1String("None")) {
+        // Not calibrated: thirty times the photo's own dots per metre.
+        const double millimetres = pixels / (30.0 * QImage(first).dotsPerMeterX()) * 1000;
+        QCOMPARE(ItemPainting(feature).allText(), twoDecimals(millimetres) + QStringLiteral(" mm"));
+    } else {
+        QCOMPARE(ItemPainting(feature).allText(), length(pixels, shown.toDouble()));
+    }
+
+    // Calibrated to its real size of 8 mm, for the photos to come as well.
+    button("calibrationButton")->click();
+    const auto answer = answerCalibration(QStringLiteral("8"), true);
+    drag(from, to);
+    QVERIFY(answer->answered);
+    const QString calibrated = pictureMag->text();
+    QCOMPARE(magBox()->text(), calibrated);
+    const QStringList sizes
+        = {QStringLiteral("8.00 mm"), QStringLiteral("0.80 cm"), QStringLiteral("0.31 inch")};
+    const QStringList units = {QStringLiteral("mm"), QStringLiteral("cm"), QStringLiteral("inch")};
+    for (int i = 0; i < units.size(); ++i) {
+        chooseEntry("measureButton", units.at(i));
+        QCOMPARE(ItemPainting(feature).allText(), sizes.at(i));
+    }
+    chooseEntry("measureButton", QStringLiteral("mm"));
+
+    // The next photo, taken at the magnification the calibration gave, shows the feature at
+    // the same size.
+    QVERIFY(takePhoto());
+    QCOMPARE(editor->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text(), calibrated);
+    const QPoint nextOrigin = view->mapFromScene(QPointF(0, 0));
+    drag(nextOrigin + QPoint(20, 40), nextOrigin + QPoint(270, 40));
+    QCOMPARE(ItemPainting(itemsOf<MeasureLine>(scene).last()).allText(), sizes.first());
 }
 
 QTEST_MAIN(TestPhotoMeasuring)
