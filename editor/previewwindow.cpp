@@ -620,10 +620,11 @@ void PreviewWindow::doChangeMagnification(const QString &text)
     if (!isNumber || magnification < 1.0f)
         return;
     QString refusal;
+    const double highest = PhotoResolution::highestMagnification();
     if (!std::isfinite(magnification))
         refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
-    else if (magnification > float(PhotoResolution::highestMagnification())) // as the float it is typed as
-        refusal = PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification());
+    else if (magnification > float(highest)) // as the float it is typed as
+        refusal = PhotoResolution::tooHighMessage(magnification, highest);
     if (!refusal.isEmpty()) {
         magnificationMessage = refusal;
         statusBar()->showMessage(refusal);
