@@ -136,24 +136,32 @@ void TestWindowCommands::photoCarriesTheMagnification_data()
 {
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<float>("factor");
-    QTest::newRow("None") << "None" << 0.5f;
-    QTest::newRow("empty") << "" << 0.5f;
-    QTest::newRow("0.8") << "0.8" << 0.5f;
-    QTest::newRow("1") << "1" << 1.0f;
-    QTest::newRow("2.5") << "2.5" << 2.5f;
-    QTest::newRow("10") << "10" << 10.0f;
+    // The JFIF header's density, worked out from the live picture's 3780 dots per metre (96 dpi
+    // under Qt Test) times the factor, plus a half, whole: the closer of whole dots per inch
+    // and whole dots per centimetre.
+    QTest::addColumn<QString>("density");
+    QTest::newRow("None") << "None" << 0.5f << "48 dpi";
+    QTest::newRow("empty") << "" << 0.5f << "48 dpi";
+    QTest::newRow("0.8") << "0.8" << 0.5f << "48 dpi";
+    QTest::newRow("1") << "1" << 1.0f << "96 dpi";
+    QTest::newRow("2.5") << "2.5" << 2.5f << "240 dpi";
+    // 19315.8 + 0.5 is 19316, 490.63 dpi or 193.16 dpcm; without the half, 19315 would be
+    // held as 193 dpcm.
+    QTest::newRow("5.11") << "5.11" << 5.11f << "491 dpi";
+    QTest::newRow("10") << "10" << 10.0f << "378 dpcm";
     // Near and past what a JPEG's resolution holds at a screen of 96 or 100 dpi.
-    QTest::newRow("655") << "655" << 655.0f;
-    QTest::newRow("682") << "682" << 682.0f;
-    QTest::newRow("1664.5") << "1664.5" << 1664.5f;
-    QTest::newRow("1e9") << "1e9" << 1e9f;
-    QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity();
+    QTest::newRow("655") << "655" << 655.0f << "24759 dpcm";
+    QTest::newRow("682") << "682" << 682.0f << "65480 dpi";
+    QTest::newRow("1664.5") << "1664.5" << 1664.5f << "";
+    QTest::newRow("1e9") << "1e9" << 1e9f << "";
+    QTest::newRow("inf") << "inf" << std::numeric_limits<float>::infinity() << "";
 }
 
 void TestWindowCommands::photoCarriesTheMagnification()
 {
     QFETCH(QString, boxText);
     QFETCH(float, factor);
+    QFETCH(QString, density);
     buildWindow();
     waitForFrames();
     magBox()->setText(boxText);
@@ -186,8 +194,13 @@ void TestWindowCommands::photoCarriesTheMagnification()
     QCOMPARE(QPoint(photo.dotsPerMeterX(), photo.dotsPerMeterY()),
              jpegResolutionRoundTrip(expectedX, expectedY));
     // Kept to the file's precision, never wrapped into another magnification.
-    QVERIFY2(qAbs(photo.dotsPerMeterX() - expectedX) <= 100,
-             qPrintable(QStringLiteral("%1 for %2").arg(photo.dotsPerMeterX()).arg(expectedX)));
+    if (live.dotsPerMeterX() == 3780) {
+        const QByteArray bytes = readFile(path);
+        QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+        const int value = (uchar(bytes.at(14)) << 8) | uchar(bytes.at(15));
+        QCOMPARE(QStringLiteral("%1 %2").arg(value).arg(bytes.at(13) == 1 ? "dpi" : "dpcm"),
+                 density);
+    }
 
     PhotoView *photos = list("PhotolistView");
     QCOMPARE(photos->entries.size(), 1);
