@@ -41,6 +41,8 @@
 #include <cmath>
 #include <utility>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QSize toolIconSize(32, 32);
@@ -55,6 +57,15 @@ QWidget *expandingSpace()
     auto *space = new QWidget;
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return space;
+}
+
+// Also through a link or under another name of the same file.
+bool sameFile(const QString &a, const QString &b)
+{
+    struct stat first, second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+           && ::stat(QFile::encodeName(b).constData(), &second) == 0
+           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -705,8 +716,23 @@ PreviewWindow::SaveResult PreviewWindow::saveRendering()
                                        QStringLiteral("*.jpg;;*.bmp;;*.png;;*.tif"));
     if (name.isEmpty())
         return SaveResult::Cancelled;
+    // The picture shown keeps its own pixels; only the calibration is ever written into it.
+    if (sameFile(name, fileName)) {
+        QMessageBox::warning(this, tr("Image not saved"),
+                             tr("%1 is the picture shown: save the annotated picture under "
+                                "another name.")
+                                 .arg(QDir::toNativeSeparators(name)));
+        return SaveResult::Failed;
+    }
+    QImage rendering = PictureExport::render(scene);
+    // So that the saved picture can be measured again.
+    const int dotsPerMeter = scene->measureContext()->fileDotsPerMeter();
+    if (dotsPerMeter > 0) {
+        rendering.setDotsPerMeterX(dotsPerMeter);
+        rendering.setDotsPerMeterY(dotsPerMeter);
+    }
     QString error;
-    if (!PictureExport::save(PictureExport::render(scene), name, &error)) {
+    if (!PictureExport::save(rendering, name, &error)) {
         QMessageBox::warning(this, tr("Image not saved"),
                              tr("The image could not be saved as %1:\n%2")
                                  .arg(QDir::toNativeSeparators(name), error));

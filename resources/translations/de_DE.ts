@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Bitte prüfen Sie das tatsächliche Maß.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Eine Größe in Pixeln ergibt keine Vergrößerung: Wählen Sie unter „Einheit festlegen“ mm, cm oder inch und kalibrieren Sie dann.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -774,6 +778,10 @@ Endgültig löschen? Sie können nicht wiederhergestellt werden.</numerusform>
 %2</source>
         <translation>Das Bild konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 ist das angezeigte Bild: Speichern Sie das beschriftete Bild unter einem anderen Namen.</translation>
     </message>
 </context>
 <context>

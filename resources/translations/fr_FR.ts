@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Veuillez vérifier la dimension réelle.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Une taille en pixels ne donne aucun grossissement : choisissez mm, cm ou inch dans « Choisir l&apos;unité », puis étalonnez.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -774,6 +778,10 @@ Les supprimer définitivement ? Ils ne pourront pas être restaurés.</numerusfo
 %2</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée sous %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 est l&apos;image affichée : enregistrez l&apos;image annotée sous un autre nom.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Controllare la dimensione reale.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Una dimensione in pixel non dà alcun ingrandimento: scegliete mm, cm o inch in «Imposta unità», poi calibrate.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -774,6 +778,10 @@ Eliminarli definitivamente? Non potranno essere ripristinati.</numerusform>
 %2</source>
         <translation>Impossibile salvare l&apos;immagine come %1:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 è l&apos;immagine mostrata: salvate l&apos;immagine annotata con un altro nome.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>実寸を確認してください。</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>ピクセル単位のサイズでは倍率を求められません。「単位の設定」で mm、cm または inch を選んでから校正してください。</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -768,6 +772,10 @@ Delete them for good? They cannot be restored.</source>
 %2</source>
         <translation>画像を %1 として保存できませんでした:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 は表示中の画像です。注釈付きの画像は別の名前で保存してください。</translation>
     </message>
 </context>
 <context>

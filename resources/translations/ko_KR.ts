@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>실제 치수를 확인하십시오.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>픽셀 단위 크기로는 배율을 구할 수 없습니다. &apos;단위 설정&apos;에서 mm, cm 또는 inch를 선택한 다음 보정하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -768,6 +772,10 @@ Delete them for good? They cannot be restored.</source>
 %2</source>
         <translation>그림을 %1(으)로 저장할 수 없습니다:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1은(는) 표시 중인 그림입니다. 주석이 달린 그림은 다른 이름으로 저장하십시오.</translation>
     </message>
 </context>
 <context>

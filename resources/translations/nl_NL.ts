@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Controleer de werkelijke afmeting.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Een grootte in pixels geeft geen vergroting: kies mm, cm of inch onder ‘Eenheid instellen’ en kalibreer dan.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -774,6 +778,10 @@ Definitief verwijderen? Ze kunnen niet worden teruggezet.</numerusform>
 %2</source>
         <translation>De afbeelding kon niet worden opgeslagen als %1:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 is de getoonde afbeelding: sla de geannoteerde afbeelding onder een andere naam op.</translation>
     </message>
 </context>
 <context>

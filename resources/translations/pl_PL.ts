@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Sprawdź rzeczywisty wymiar.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Rozmiar w pikselach nie daje powiększenia: wybierz mm, cm lub inch w „Ustaw jednostki”, a następnie skalibruj.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -780,6 +784,10 @@ Usunąć je na stałe? Nie będzie można ich przywrócić.</numerusform>
 %2</source>
         <translation>Nie udało się zapisać obrazu jako %1:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 to wyświetlany obraz: zapisz obraz z adnotacjami pod inną nazwą.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Verifique a dimensão real.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Um tamanho em píxeis não dá ampliação: escolha mm, cm ou inch em «Definir unidades» e depois calibre.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -774,6 +778,10 @@ Eliminá-los definitivamente? Não poderão ser recuperados.</numerusform>
 %2</source>
         <translation>Não foi possível guardar a imagem como %1:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 é a imagem mostrada: guarde a imagem anotada com outro nome.</translation>
     </message>
 </context>
 <context>

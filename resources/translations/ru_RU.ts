@@ -93,6 +93,10 @@
         <source>Please check the actual dimension.</source>
         <translation>Проверьте фактический размер.</translation>
     </message>
+    <message>
+        <source>A size in pixels gives no magnification: choose mm, cm or inch under Set Units, then calibrate.</source>
+        <translation>Размер в пикселях не даёт увеличения: выберите mm, cm или inch в меню «Единицы измерения», затем выполните калибровку.</translation>
+    </message>
 </context>
 <context>
     <name>MagnificationDlg</name>
@@ -780,6 +784,10 @@ Delete them for good? They cannot be restored.</source>
 %2</source>
         <translation>Не удалось сохранить изображение как %1:
 %2</translation>
+    </message>
+    <message>
+        <source>%1 is the picture shown: save the annotated picture under another name.</source>
+        <translation>%1 — показанное изображение: сохраните изображение с пометками под другим именем.</translation>
     </message>
 </context>
 <context>

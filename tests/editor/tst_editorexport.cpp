@@ -4,6 +4,7 @@
 #include "camdeskresources.h"
 #include "diagramscene.h"
 #include "measurecontext.h"
+#include "photolistentry.h"
 #include "previewwindow.h"
 
 #include <QClipboard>
@@ -11,9 +12,11 @@
 #include <QFileDialog>
 #include <QGraphicsView>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSlider>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -104,6 +107,10 @@ private slots:
     void saveTakesTheSuffixNotTheFilter_data();
     void saveTakesTheSuffixNotTheFilter();
     void cancelledSaveWritesNothing();
+    void saveKeepsTheCalibration_data();
+    void saveKeepsTheCalibration();
+    void saveNeverOverwritesThePictureShown_data();
+    void saveNeverOverwritesThePictureShown();
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     void saveFromTheClosePrompt_data();
@@ -175,6 +182,81 @@ void TestEditorExport::cancelledSaveWritesNothing()
     QVERIFY(answer->answered);
     QVERIFY(boxes.texts.isEmpty());
     QCOMPARE(filesIn(editor.list.dir.path()), QStringList({"first.jpg", "second.png"}));
+}
+
+void TestEditorExport::saveKeepsTheCalibration_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed"); // into the magnification box; null: nothing
+    QTest::addColumn<QString>("shown"); // by an editor on the saved picture
+    QTest::newRow("JPEG as taken") << "a.jpg" << QString() << "2.00";
+    QTest::newRow("PNG, calibrated again") << "a.png"
+                                           << "3.5"
+                                           << "3.50";
+    QTest::newRow("BMP, 1.01") << "a.bmp"
+                               << "1.01"
+                               << "1.01";
+    QTest::newRow("TIFF, 12.75") << "a.tif"
+                                 << "12.75"
+                                 << "12.75";
+    QTest::newRow("JPEG, reset") << "a.jpg"
+                                 << "None"
+                                 << "None";
+}
+
+void TestEditorExport::saveKeepsTheCalibration()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Editor editor;
+    if (typed == QLatin1String("None")) {
+        auto *calibrate
+            = editor.window->findChild<QToolButton *>(QStringLiteral("calibrationButton"));
+        menuEntry(calibrate->menu(), QStringLiteral("Reset Picture Magnification"))->trigger();
+    } else if (!typed.isNull()) {
+        magEditOf(editor.window)->setText(typed);
+    }
+    const QString before = measuredText(editor.window, 50);
+    QTemporaryDir out;
+    auto answer = answerSave(out.filePath(name));
+    editor.trigger(QStringLiteral("Save"));
+    QVERIFY(answer->answered);
+
+    // The saved picture measures as the editor did.
+    ListFixture saved;
+    saved.entries.append(new PhotoListEntry(out.filePath(name)));
+    PreviewWindow *again = saved.open(0);
+    QCOMPARE(magEditOf(again)->text(), shown);
+    QCOMPARE(measuredText(again, 50), before);
+}
+
+void TestEditorExport::saveNeverOverwritesThePictureShown_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("its own name") << false;
+    QTest::newRow("a link to it") << true;
+}
+
+void TestEditorExport::saveNeverOverwritesThePictureShown()
+{
+    QFETCH(bool, throughLink);
+    Editor editor;
+    const QByteArray before = readFile(editor.first);
+    QString name = editor.first;
+    if (throughLink) {
+        name = editor.list.dir.filePath(QStringLiteral("link.jpg"));
+        QVERIFY(QFile::link(editor.first, name));
+    }
+    // Yes to the question whether to replace it, then OK to what the editor says.
+    MessageBoxAnswerer boxes(QMessageBox::Yes);
+    auto answer = answerSave(name);
+    editor.trigger(QStringLiteral("Save"));
+    QVERIFY(answer->answered);
+    QTRY_VERIFY(!boxes.texts.isEmpty());
+    QVERIFY2(boxes.texts.last().contains(QLatin1String("is the picture shown")),
+             qPrintable(boxes.texts.join(QLatin1Char('|'))));
+    QCOMPARE(readFile(editor.first), before);
 }
 
 void TestEditorExport::failedSaveIsReported_data()
