@@ -8,6 +8,7 @@
 #include "previewwindow.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsPixmapItem>
@@ -75,6 +76,10 @@ private slots:
     void otherFormatsAreRewrittenLosslessly_data();
     void otherFormatsAreRewrittenLosslessly();
     void failedWriteKeepsTheOldFile();
+    void compressedTiffStaysCompressed();
+    void jpegWithTwoJfifSegments();
+    void photoReplacedWhileOpen_data();
+    void photoReplacedWhileOpen();
     void writeBackComesBeforeThePrompt();
     void stepsWriteTheCalibrationBack_data();
     void stepsWriteTheCalibrationBack();
@@ -426,6 +431,92 @@ void TestPreviewWindow::stepsWriteTheCalibrationBack()
     QVERIFY(QMetaObject::invokeMethod(window, forward ? "priorPic" : "nextPic"));
     QCOMPARE(readFile(paths.at(forward ? 2 : 0)), stepped);
     QCOMPARE(magEditOf(window)->text(), QStringLiteral("4.50"));
+}
+
+void TestPreviewWindow::compressedTiffStaysCompressed()
+{
+    if (!QImageWriter::supportedImageFormats().contains("tiff"))
+        QSKIP("no TIFF writer");
+    ListFixture list;
+    const QString path = list.dir.filePath(QStringLiteral("a.tif"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    picture.setDotsPerMeterX(2000);
+    picture.setDotsPerMeterY(2000);
+    QImageWriter lzw(path, "tiff");
+    lzw.setCompression(1);
+    QVERIFY(lzw.write(picture));
+    const qint64 before = QFileInfo(path).size();
+    // 480000 bytes of pixels in one colour.
+    QVERIFY(before < 20000);
+    list.entries.append(new PhotoListEntry(path));
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("4.5"));
+    QVERIFY(closeWindow(window));
+
+    QVERIFY2(QFileInfo(path).size() < 2 * before,
+             qPrintable(QString::number(QFileInfo(path).size())));
+    const QImage after(path);
+    QCOMPARE(after.convertToFormat(QImage::Format_RGB32), picture);
+    QCOMPARE(after.dotsPerMeterX(), readBack("tiff", capturedDotsPerMeter(4.5)));
+}
+
+void TestPreviewWindow::jpegWithTwoJfifSegments()
+{
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(2.5));
+    // A second JFIF segment, 300 dpi, after the first: the reader takes the last.
+    QByteArray bytes = readFile(path);
+    QCOMPARE(bytes.mid(6, 5), QByteArray("JFIF\0", 5));
+    QByteArray second = bytes.mid(2, 18);
+    second[13 - 2] = 1;
+    second.replace(14 - 2, 4, QByteArray::fromHex("012c012c"));
+    bytes.insert(20, second);
+    QVERIFY(writeFile(path, bytes));
+    QCOMPARE(QImage(path).dotsPerMeterX(), 11811);
+
+    // 11811 / 3780 = 3.1246.
+    QPointer<PreviewWindow> window = list.open(0);
+    QCOMPARE(magEditOf(window)->text(), QStringLiteral("3.12"));
+    magEditOf(window)->setText(QStringLiteral("2"));
+    QVERIFY(closeWindow(window));
+    QCOMPARE(QImage(path).dotsPerMeterX(), readBack("JPG", capturedDotsPerMeter(2)));
+    QPointer<PreviewWindow> again = list.open(0);
+    QCOMPARE(magEditOf(again)->text(), QStringLiteral("2.00"));
+}
+
+void TestPreviewWindow::photoReplacedWhileOpen_data()
+{
+    QTest::addColumn<bool>("pipe"); // else a link to an endless device
+    QTest::newRow("named pipe") << true;
+    QTest::newRow("link to /dev/zero") << false;
+}
+
+void TestPreviewWindow::photoReplacedWhileOpen()
+{
+    QFETCH(bool, pipe);
+    ListFixture list;
+    const QString path = list.addPhoto(QStringLiteral("a.jpg"), capturedDotsPerMeter(2.5));
+    QPointer<PreviewWindow> window = list.open(0);
+    magEditOf(window)->setText(QStringLiteral("3"));
+    QVERIFY(QFile::remove(path));
+    std::unique_ptr<StalledPipe> stalled;
+    if (pipe)
+        stalled = std::make_unique<StalledPipe>(path);
+    else
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+
+    MessageBoxAnswerer answerer;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(closeWindow(window));
+    QVERIFY(clock.elapsed() < 2000);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.at(0).contains(QLatin1String("a.jpg is not a picture file.")),
+             qPrintable(answerer.texts.at(0)));
+    if (stalled)
+        QCOMPARE(stalled->blockedReaders(), 0);
+    QVERIFY(!QFileInfo(path).isFile());
 }
 
 void TestPreviewWindow::writeBackComesBeforeThePrompt()
