@@ -1,10 +1,13 @@
 #include "measurecontext.h"
 
+#include "calibrationwriter.h"
 #include "editstyle.h"
+#include "photoresolution.h"
 
 #include <QCoreApplication>
 #include <QtNumeric>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +17,42 @@ const std::array<QString, 6> unitNames = {QStringLiteral("mm"),
                                           QStringLiteral("inch"),
                                           QString::fromLatin1("\xA1\xE3"),
                                           QString()};
+
+namespace {
+
+int photoDotsPerMeter(int base, long hundredths)
+{
+    // The box's text is read as a float before it multiplies.
+    return int(base * double(float(hundredths / 100.0)) + 0.5);
+}
+
+// The magnification in two decimals that a photo with these dots per metre was taken at. A JPEG
+// holds whole dots per inch or centimetre, a few hundredths of a magnification off: the value
+// whose photo reads back with these dots per metre is the one typed. Other pictures read back
+// exactly, or were not taken at a typed value, and are taken to the nearest hundredth.
+double typedMagnification(int base, int dotsPerMeter)
+{
+    const double hundredths = dotsPerMeter * 100.0 / base;
+    long typed = std::lround(hundredths);
+    if (dotsPerMeter > PhotoResolution::maxDotsPerMeter)
+        return typed / 100.0;
+    double distance = std::numeric_limits<double>::infinity();
+    const long nearest = typed;
+    for (long candidate = std::max(1L, nearest - 5); candidate <= nearest + 5; ++candidate) {
+        CalibrationWriter::JfifDensity density{};
+        if (!CalibrationWriter::densityFor(photoDotsPerMeter(base, candidate), &density))
+            continue;
+        const int readBack
+            = density.units == 1 ? int(100.0 * density.x / 2.54) : int(100 * density.x);
+        if (readBack == dotsPerMeter && std::abs(candidate - hundredths) < distance) {
+            typed = candidate;
+            distance = std::abs(candidate - hundredths);
+        }
+    }
+    return typed / 100.0;
+}
+
+} // namespace
 
 MeasureContext::MeasureContext(EditStyle *measureStyle)
     : measureStyle(measureStyle)
@@ -43,7 +82,7 @@ void MeasureContext::readResolution(int dotsPerMeter)
         return;
     }
     const double read = dotsPerMeter / double(photoBaseDotsPerMeter());
-    const double typed = std::round(read * 100.0) / 100.0;
+    const double typed = typedMagnification(photoBaseDotsPerMeter(), dotsPerMeter);
     if (typed >= 1.0) {
         setMagnification(typed);
         return;

@@ -116,6 +116,11 @@ void TestMeasureContext::resolutionOfAFile_data()
     QTest::newRow("1.00") << 96 << 3780 << 1.0 << 3780;
     QTest::newRow("2.50 through a JPEG") << 96 << 9448 << 2.5 << 9450;
     QTest::newRow("100.00") << 96 << 378000 << 100.0 << 378000;
+    // 4.90 gives 18522, 486.46 dpi, held as 486 and read as 18503: 4.895 to the nearest
+    // hundredth would be 4.89 or 4.90.
+    QTest::newRow("4.90 through a JPEG") << 96 << 18503 << 4.9 << 18522;
+    // 1.12 and 1.13 give 4234 and 4271 dots per metre, both held as 108 dpi.
+    QTest::newRow("1.13 is held as 1.12 is") << 96 << 4251 << 1.12 << 4234;
     QTest::newRow("None through a JPEG") << 96 << 1889 << -1.0 << 1889;
     QTest::newRow("0.99") << 96 << 3742 << -1.0 << 3742;
     QTest::newRow("1.00 at 100 dpi") << 100 << 3937 << 1.0 << 3937;

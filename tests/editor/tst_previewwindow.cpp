@@ -123,6 +123,9 @@ void TestPreviewWindow::readsTheMagnificationFromThePhoto_data()
                                    << "26.20 mm";
     QTest::newRow("taken at 2.5") << 96 << "a.jpg" << 2.5 << 0 << "2.50"
                                   << "10.58 mm";
+    // 486 dpi once through the JPEG: 4.895, a hair below 4.90.
+    QTest::newRow("taken at 4.90") << 96 << "a.jpg" << 4.9 << 0 << "4.90"
+                                   << "5.40 mm";
     QTest::newRow("taken at 12.75") << 96 << "a.jpg" << 12.75 << 0 << "12.75"
                                     << "2.08 mm";
     // 100 * 3780 dots per metre read against the screen's 3779.53 would give 100.01.
