@@ -94,15 +94,15 @@ AviWriter::AviWriter(qint64 segmentBytes)
     : segmentBytes(segmentBytes)
 { }
 
-// A writer dropped while open still leaves a readable file behind, at one
-// frame per second since its real rate is not known here.
+// A writer dropped while open still leaves a readable file behind, at the
+// last rate it was given since its real rate is not known here.
 AviWriter::~AviWriter()
 {
     if (isOpen())
-        close(1.0);
+        close(lastRate);
 }
 
-bool AviWriter::open(const QString &fileName, const QSize &frameSize)
+bool AviWriter::open(const QString &fileName, const QSize &frameSize, double framesPerSecond)
 {
     if (isOpen() || frameSize.isEmpty())
         return false;
@@ -115,8 +115,9 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize)
     largestFrame = 0;
     moviBytes = 0;
     failed = false;
-    if (!writeAt(0, Chunk().fourcc("RIFF").u32(0).fourcc("AVI ").take()) || !writeHeaders(1.0)
-        || !startSegment()) {
+    lastRate = framesPerSecond;
+    if (!writeAt(0, Chunk().fourcc("RIFF").u32(0).fourcc("AVI ").take())
+        || !writeHeaders(framesPerSecond) || !startSegment() || !refresh(framesPerSecond)) {
         file.close();
         file.remove();
         return false;
@@ -178,6 +179,21 @@ bool AviWriter::hasRoomFor(qint64 jpegBytes) const
     struct rlimit limit;
     return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
            || qint64(limit.rlim_cur) - file.pos() >= needed;
+}
+
+bool AviWriter::refresh(double framesPerSecond)
+{
+    if (!isOpen() || failed)
+        return false;
+    lastRate = framesPerSecond;
+    const Segment &segment = segments.last();
+    const qint64 end = file.pos();
+    return writeHeaders(framesPerSecond)
+           && writeAt(segment.moviStart + 4,
+                      Chunk().u32(quint32(end - segment.moviStart - 8)).take())
+           && writeAt(segment.riffStart + 4,
+                      Chunk().u32(quint32(end - segment.riffStart - 8)).take())
+           && file.seek(end);
 }
 
 qint64 AviWriter::closingBytes(int moreFrames) const

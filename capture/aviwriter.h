@@ -9,7 +9,9 @@
 
 // Writes Motion-JPEG frames (encoded JPEG pictures) into an AVI file. The
 // frame rate is set when the file is closed, so that a recording can play at
-// the rate it was really recorded at. Files past a segment size (1 GB) go on
+// the rate it was really recorded at; until then the headers hold the rate
+// and the counts of the last refresh, so that a file cut off by a kill or a
+// power loss still plays at about its rate. Files past a segment size (1 GB) go on
 // in OpenDML segments, which the usual readers (GStreamer, FFmpeg) follow.
 // Opening, every write and closing go through this class alone.
 class AviWriter
@@ -29,7 +31,8 @@ public:
     // Creates the file for frames of the given size; false when it cannot,
     // also when anything has that name already (a link that leads nowhere
     // too), so that a recording never writes through a link or over a file.
-    bool open(const QString &fileName, const QSize &frameSize);
+    // The headers start with the expected rate (frames per second, > 0).
+    bool open(const QString &fileName, const QSize &frameSize, double framesPerSecond);
     QString errorString() const;
     bool isOpen() const;
     // Appends one frame; false once a write has failed.
@@ -38,6 +41,10 @@ public:
     // file afterwards: on the file's disk, and within the process's file-size
     // limit, with reserveBytes to spare.
     bool hasRoomFor(qint64 jpegBytes) const;
+    // Writes the headers with the given rate and the frames so far, and the
+    // sizes of the open segment as if the file ended here; false once a write
+    // has failed.
+    bool refresh(double framesPerSecond);
     // Writes the indexes and the headers with the given rate (frames per
     // second, > 0) and closes the file; false when that failed.
     bool close(double framesPerSecond);
@@ -75,6 +82,7 @@ private:
     QSize size;
     QVector<Segment> segments;
     int frames = 0;
+    double lastRate = 1.0;
     quint32 largestFrame = 0;
     qint64 moviBytes = 0; // data bytes of all frames
     bool failed = false;

@@ -6,7 +6,6 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
-#include <QMutexLocker>
 
 namespace {
 
@@ -27,7 +26,7 @@ CaptureThread::~CaptureThread() = default;
 
 void CaptureThread::requestStop()
 {
-    QMutexLocker locker(&stopMutex);
+    std::lock_guard<std::mutex> locker(stopMutex);
     stopRequested = true;
 }
 
@@ -46,9 +45,14 @@ int CaptureThread::sourceHeight() const
     return capture ? static_cast<int>(capture->get(cv::CAP_PROP_FRAME_HEIGHT)) : 0;
 }
 
+double CaptureThread::sourceRate() const
+{
+    return capture ? capture->get(cv::CAP_PROP_FPS) : 0.0;
+}
+
 bool CaptureThread::isCameraLost()
 {
-    QMutexLocker locker(&stopMutex);
+    std::lock_guard<std::mutex> locker(stopMutex);
     return lost;
 }
 
@@ -63,7 +67,7 @@ bool CaptureThread::reopenCamera(int deviceNumber, int width, int height)
     }
     capture->set(cv::CAP_PROP_FRAME_WIDTH, width);
     capture->set(cv::CAP_PROP_FRAME_HEIGHT, height);
-    QMutexLocker locker(&stopMutex);
+    std::lock_guard<std::mutex> locker(stopMutex);
     lost = false;
     return true;
 }
@@ -73,7 +77,7 @@ void CaptureThread::applyResolution(int width, int height)
     const bool wasRunning = isRunning();
     if (wasRunning) {
         {
-            QMutexLocker locker(&stopMutex);
+            std::lock_guard<std::mutex> locker(stopMutex);
             stopRequested = true;
         }
         msleep(100);

@@ -3,10 +3,10 @@
 
 #include "framebufferpool.h"
 
-#include <QMutex>
 #include <QThread>
 
 #include <memory>
+#include <mutex>
 
 class CameraSource;
 class FrameQueue;
@@ -31,6 +31,8 @@ public:
     // The frame size the camera really delivers; 0 without a camera.
     int sourceWidth() const;
     int sourceHeight() const;
+    // The camera's nominal frame rate; 0 without a camera or when it gives none.
+    double sourceRate() const;
     // True from the loss of the camera until it is reopened.
     bool isCameraLost();
     // Opens the device anew at the given size, while the loop is not
@@ -51,7 +53,7 @@ private:
     FrameQueue *frameQueue;
     std::unique_ptr<CameraSource> capture;
     FrameBufferPool frameBuffers; // used by the loop only
-    QMutex stopMutex;
+    std::mutex stopMutex;
     bool stopRequested;
     bool lost = false; // guarded by stopMutex
 };

@@ -12,6 +12,7 @@ Controller::Controller(int deviceNumber, int queueCapacity, int width, int heigh
     qDebug() << "width=" << actualWidth << ",height=" << actualHeight;
     processingThread
         = std::make_unique<ProcessingThread>(frameQueue.get(), actualWidth, actualHeight);
+    processingThread->setNominalFrameRate(captureThread->sourceRate());
 }
 
 // Threads still here (never started, say) go with the Controller, before the

@@ -1,89 +1,64 @@
 #include "framequeue.h"
 
 #include <QDebug>
-#include <QMutexLocker>
+
+#include <algorithm>
 
 FrameQueue::FrameQueue(int capacity)
-    : freeSlots(std::make_unique<QSemaphore>(capacity))
-    , usedSlots(std::make_unique<QSemaphore>(0))
-    , pushGate(std::make_unique<QSemaphore>(1))
-    , popGate(std::make_unique<QSemaphore>(1))
-    , capacity(capacity)
+    : capacity(size_t(std::max(0, capacity)))
 { }
 
 FrameQueue::~FrameQueue() = default;
 
 void FrameQueue::push(const cv::Mat &frame)
 {
-    pushGate->acquire();
-    freeSlots->acquire();
-    // The copy is made outside the mutex so that a pop never waits for it.
+    // The copy is made outside the lock so that a pop never waits for it.
     enqueue(frame.empty() ? cv::Mat() : frame.clone());
 }
 
 void FrameQueue::push(cv::Mat &&frame)
 {
-    pushGate->acquire();
-    freeSlots->acquire();
     cv::Mat entry = std::move(frame);
-    enqueue(entry.empty() ? cv::Mat() : entry);
+    enqueue(entry.empty() ? cv::Mat() : std::move(entry));
 }
 
-// The last steps of a push, once a free place is held.
-void FrameQueue::enqueue(const cv::Mat &entry)
+void FrameQueue::enqueue(cv::Mat entry)
 {
-    {
-        QMutexLocker locker(&queueMutex);
-        frames.enqueue(entry);
-    }
-    pushGate->release();
-    usedSlots->release();
+    std::unique_lock<std::mutex> locker(mutex);
+    notFull.wait(locker, [this] { return frames.size() < capacity; });
+    frames.push_back(std::move(entry));
+    locker.unlock();
+    notEmpty.notify_one();
 }
 
 cv::Mat FrameQueue::pop()
 {
-    popGate->acquire();
-    usedSlots->acquire();
-    cv::Mat entry;
-    {
-        QMutexLocker locker(&queueMutex);
-        entry = frames.dequeue();
-    }
-    freeSlots->release();
-    popGate->release();
+    std::unique_lock<std::mutex> locker(mutex);
+    notEmpty.wait(locker, [this] { return !frames.empty(); });
+    cv::Mat entry = std::move(frames.front());
+    frames.pop_front();
+    locker.unlock();
+    notFull.notify_one();
     return entry;
 }
 
 int FrameQueue::count()
 {
-    // The list may reallocate while a push appends; reading its size without
-    // the lock could touch freed memory. The lock is only ever held briefly.
-    QMutexLocker locker(&queueMutex);
-    return frames.size();
+    std::lock_guard<std::mutex> locker(mutex);
+    return int(frames.size());
 }
 
 void FrameQueue::flush()
 {
-    if (count() == 0) {
+    std::deque<cv::Mat> dropped;
+    {
+        std::lock_guard<std::mutex> locker(mutex);
+        dropped.swap(frames);
+    }
+    if (dropped.empty()) {
         qDebug() << "WARNING: Could not clear image buffer: already empty.";
         return;
     }
-    pushGate->acquire();
-    popGate->acquire();
-    // With both gates held no push or pop can change the list, so the count
-    // stays as read. The lock is not held while a semaphore is awaited.
-    const int queued = count();
-    freeSlots->release(queued);
-    freeSlots->acquire(capacity);
-    // Waits for a push that appended its frame but has not counted it yet.
-    usedSlots->acquire(queued);
-    {
-        // Only count() readers can reach the list now.
-        QMutexLocker locker(&queueMutex);
-        frames.clear();
-    }
-    freeSlots->release(capacity);
-    popGate->release();
-    pushGate->release();
+    notFull.notify_all();
     qDebug() << "Image buffer successfully cleared.";
 }

@@ -1,13 +1,11 @@
 #ifndef FRAMEQUEUE_H
 #define FRAMEQUEUE_H
 
-#include <QMutex>
-#include <QQueue>
-#include <QSemaphore>
-
 #include <opencv2/core.hpp>
 
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 
 // Bounded first-in, first-out queue of frame copies between the capture and
 // the processing thread. push waits while the queue is full, pop while it is
@@ -29,20 +27,17 @@ public:
     cv::Mat pop();
     // A snapshot of the number of queued entries.
     int count();
-    // Drops every entry and restores the counts. Only while no thread waits
-    // inside push or pop: a push waiting on a full queue holds the push gate.
+    // Drops every entry; a push waiting on the full queue goes on.
     void flush();
 
 private:
-    void enqueue(const cv::Mat &entry);
+    void enqueue(cv::Mat entry);
 
-    QMutex queueMutex;
-    QQueue<cv::Mat> frames;
-    std::unique_ptr<QSemaphore> freeSlots;
-    std::unique_ptr<QSemaphore> usedSlots;
-    std::unique_ptr<QSemaphore> pushGate;
-    std::unique_ptr<QSemaphore> popGate;
-    const int capacity;
+    std::mutex mutex;
+    std::condition_variable notFull;
+    std::condition_variable notEmpty;
+    std::deque<cv::Mat> frames;
+    const size_t capacity;
 };
 
 #endif // FRAMEQUEUE_H

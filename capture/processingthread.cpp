@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QMutexLocker>
 #include <QVector>
 
 #include <opencv2/imgproc.hpp>
@@ -48,12 +47,12 @@ bool toWorkFormat(cv::Mat &frame)
 
 // A picture over a frame's pixels that keeps the frame alive. Read-only to
 // Qt: anything that would change it works on a copy of its own.
-QImage sharedPicture(const cv::Mat &bgr)
+QImage sharedPicture(const cv::Mat &frame, QImage::Format format)
 {
-    auto *owner = new cv::Mat(bgr);
+    auto *owner = new cv::Mat(frame);
     return QImage(
-        static_cast<const uchar *>(owner->data), owner->cols, owner->rows, int(owner->step),
-        QImage::Format_BGR888, [](void *frame) { delete static_cast<cv::Mat *>(frame); }, owner);
+        static_cast<const uchar *>(owner->data), owner->cols, owner->rows, int(owner->step), format,
+        [](void *pixels) { delete static_cast<cv::Mat *>(pixels); }, owner);
 }
 
 QVector<QRgb> greyTable()
@@ -141,7 +140,7 @@ ProcessingThread::~ProcessingThread() = default;
 
 void ProcessingThread::requestStop()
 {
-    QMutexLocker locker(&stopMutex);
+    std::lock_guard<std::mutex> locker(stopMutex);
     stopRequested = true;
 }
 
@@ -198,7 +197,7 @@ void ProcessingThread::processFrame(cv::Mat &frame)
 
     if (frame.cols != imageWidth || frame.rows != imageHeight) {
         // The recording side reads the size under the member lock.
-        QMutexLocker locker(&memberMutex);
+        std::unique_lock<std::mutex> locker(memberMutex);
         imageWidth = frame.cols;
         imageHeight = frame.rows;
         workImage = cv::Mat(imageHeight, imageWidth, CV_8UC3);
@@ -219,7 +218,7 @@ void ProcessingThread::processFrame(cv::Mat &frame)
         frame(currentRoi).copyTo(workImage(currentRoi));
     }
 
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     if (resetRoiFlag)
         resetRoi();
     else if (setRoiFlag)
@@ -248,10 +247,12 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     if (ended)
         endRecording(std::move(ended), endedFile);
 
-    frameImage = sharedPicture(picture);
-    if (!area.isEmpty())
-        emit newScaledFrame(scaledPicture(picture, area));
-    emit newFrame(frameImage);
+    FrameMailbox::Frame shown{sharedPicture(picture, QImage::Format_BGR888),
+                              area.isEmpty() ? QImage() : scaledPicture(picture, area)};
+    const bool notify = mailbox.post(std::move(shown));
+    ++processed;
+    if (notify)
+        emit frameReady();
     qCDebug(frameLog) << "frame processed";
 }
 
@@ -262,10 +263,11 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
         return QImage();
     // The live view draws 32-bit pictures as they are; blue-green-red-alpha
     // bytes are its RGB32 layout.
-    QImage scaled(fitted, QImage::Format_RGB32);
-    cv::Mat target(fitted.height(), fitted.width(), CV_8UC4, scaled.bits(),
-                   static_cast<size_t>(scaled.bytesPerLine()));
     const cv::Size size(fitted.width(), fitted.height());
+    cv::Mat target = scaledPictures.take();
+    target.create(size, CV_8UC4);
+    scaledPictures.keep(target);
+    const QImage scaled = sharedPicture(target, QImage::Format_RGB32);
     if (size == picture.size()) {
         cv::cvtColor(picture, target, cv::COLOR_BGR2BGRA);
         return scaled;
@@ -397,51 +399,62 @@ void ProcessingThread::updateFps(int timeMs)
 
 int ProcessingThread::frameRate()
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     return averageFps;
+}
+
+FrameMailbox::Frame ProcessingThread::takeFrame()
+{
+    return mailbox.take();
+}
+
+qint64 ProcessingThread::processedFrames() const
+{
+    return processed;
+}
+
+void ProcessingThread::setNominalFrameRate(double framesPerSecond)
+{
+    std::unique_lock<std::mutex> locker(memberMutex);
+    nominalRate = framesPerSecond;
 }
 
 void ProcessingThread::setViewSize(const QSize &size)
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     viewSize = size;
 }
 
 bool ProcessingThread::startVideoRecording(const QString &fileName, QString *error)
 {
-    QMutexLocker locker(&memberMutex);
-    // A start while recording closes the old file; it is reported as stopped
-    // so that the recording is not lost from the video list.
-    std::unique_ptr<VideoRecorder> oldRecorder = std::move(recorder);
-    const QString oldFile = recordingFile;
-    recording = false;
+    // A start while recording closes the old file first; it is reported as
+    // stopped, before the new start, so that it is not lost from the video list.
+    stopVideoRecording();
 
+    std::unique_lock<std::mutex> locker(memberMutex);
     // The encoders run on threads of their own and take the frames from a
     // bounded queue, so that neither the live view nor the window waits on
     // them.
     auto newRecorder = std::make_unique<VideoRecorder>();
-    const bool opened = newRecorder->start(fileName, cv::Size(imageWidth, imageHeight), error);
-    if (opened) {
-        recorder = std::move(newRecorder);
-        recordingFile = fileName;
-        recording = true;
-    }
-    locker.unlock();
-
-    if (oldRecorder)
-        endRecording(std::move(oldRecorder), oldFile);
-    if (!opened) {
+    if (!newRecorder->start(fileName, cv::Size(imageWidth, imageHeight), nominalRate, error)) {
+        locker.unlock();
         // No status for a file that was never opened: the window would list it.
         qDebug() << "ERROR: Video file could not be opened:" << fileName;
         return false;
     }
+    recorder = std::move(newRecorder);
+    recordingFile = fileName;
+    recording = true;
+    // Reported under the lock that a stop takes the recorder with, so that no
+    // stop of this recording (a full disk, on the processing thread) can be
+    // reported before its start.
     emit captureStatus(fileName, 1);
     return true;
 }
 
 void ProcessingThread::stopVideoRecording()
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     std::unique_ptr<VideoRecorder> stopped = std::move(recorder);
     recording = false;
     const QString file = recordingFile;
@@ -470,7 +483,7 @@ void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, cons
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     reservedFlag0 = flags.reservedFlag0;
     smoothOn = flags.smoothOn;
     dilateOn = flags.dilateOn;
@@ -482,7 +495,7 @@ void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)
 
 void ProcessingThread::updateProcessingSettings(ProcessingSettings settings)
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     smoothType = settings.smoothType;
     smoothParam1 = settings.smoothParam1;
     smoothParam2 = settings.smoothParam2;
@@ -498,7 +511,7 @@ void ProcessingThread::updateProcessingSettings(ProcessingSettings settings)
 
 void ProcessingThread::updateTaskData(TaskData taskData)
 {
-    QMutexLocker locker(&memberMutex);
+    std::unique_lock<std::mutex> locker(memberMutex);
     setRoiFlag = taskData.setRoiFlag;
     resetRoiFlag = taskData.resetRoiFlag;
     const QRect &box = taskData.selectionBox;

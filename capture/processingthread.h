@@ -1,13 +1,14 @@
 #ifndef PROCESSINGTHREAD_H
 #define PROCESSINGTHREAD_H
 
+#include "framebufferpool.h"
+#include "framemailbox.h"
 #include "processingflags.h"
 #include "processingsettings.h"
 #include "taskdata.h"
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QMutex>
 #include <QQueue>
 #include <QSize>
 #include <QString>
@@ -15,7 +16,9 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class FrameQueue;
@@ -28,10 +31,10 @@ QImage qimageFromIpl(const cv::Mat &image);
 
 // Takes the frames off the frame queue, copies each into the work image
 // through the region of interest, applies the switched-on filters and the
-// date/time stamp, emits the result and, while recording, hands it to the
-// video recorder. While the region of interest is the whole frame the popped
-// frame itself serves as the work image, so that nothing is copied; the
-// pictures emitted share its pixels and are never changed afterwards.
+// date/time stamp, posts the result to the window's mailbox and, while
+// recording, hands it to the video recorder. While the region of interest is the whole frame the
+// popped frame itself serves as the work image, so that nothing is copied; the pictures emitted
+// share its pixels and are never changed afterwards.
 class ProcessingThread : public QThread
 {
     Q_OBJECT
@@ -41,26 +44,33 @@ public:
     ~ProcessingThread() override;
 
     void requestStop();
-    // Opens a recording (an MJPG AVI) and emits captureStatus(fileName, 1).
-    // When the file cannot be opened nothing is recording, nothing is emitted
-    // and false is returned, with the reason in *error.
+    // Opens a recording (an MJPG AVI) and emits captureStatus(fileName, 1),
+    // after the stop of a recording still open. When the file cannot be
+    // opened nothing is recording, nothing is emitted and false is returned,
+    // with the reason in *error. The start is emitted under the member lock:
+    // a slot connected directly must not call back into the thread.
     bool startVideoRecording(const QString &fileName, QString *error = nullptr);
     // Closes an open recording and emits captureStatus(file, 0) for it. With
     // no recording open nothing is emitted.
     void stopVideoRecording();
+    // The camera's frame rate, which a recording's file starts with.
+    void setNominalFrameRate(double framesPerSecond);
     // Frames per second: the mean of the last complete block of 16 samples,
     // 0 before the first block.
     int frameRate();
     // The area the live view shows the picture in. Each frame is then also
-    // scaled, with its aspect ratio kept, to fit it (newScaledFrame); an empty
-    // size scales nothing.
+    // scaled, with its aspect ratio kept, to fit it (FrameMailbox::Frame's
+    // scaled); an empty size scales nothing.
     void setViewSize(const QSize &size);
+    // The newest picture since the last take (see frameReady); from any thread.
+    FrameMailbox::Frame takeFrame();
+    // Frames processed since construction; from any thread.
+    qint64 processedFrames() const;
 
 signals:
-    // The processed frame at full resolution.
-    void newFrame(const QImage &frame);
-    // The same frame scaled to the view size, emitted just before newFrame.
-    void newScaledFrame(const QImage &scaled);
+    // A new picture waits for takeFrame; not emitted again until it is taken,
+    // however many frames come meanwhile.
+    void frameReady();
     void captureStatus(const QString &fileName, int status);
     // A recording was stopped because it could not go on (its disk nearly
     // full, a failed write); emitted after its captureStatus(file, 0).
@@ -71,7 +81,7 @@ protected:
     // Milliseconds since the previous pass started, 0 on the first pass.
     virtual int passInterval();
     // One pass over a popped, non-null frame: copy into the work image,
-    // filters and stamp, conversion, newFrame, and the video write.
+    // filters and stamp, conversion, the post to the mailbox, and the video write.
     void processFrame(cv::Mat &frame);
 
 private slots:
@@ -97,17 +107,19 @@ private:
     std::vector<cv::Mat> halvedFrames; // the frame at 1/2, 1/4, ... of its size
     cv::Mat smoothedFrame; // the last step's source, smoothed before a linear shrink
     cv::Mat scaleBuffer;
+    FrameBufferPool scaledPictures; // reused once the window lets go of them
+    FrameMailbox mailbox;
+    std::atomic<qint64> processed{0};
     cv::Rect originalRoi;
     cv::Rect currentRoi;
-    QImage frameImage;
     QElapsedTimer frameTimer;
     int processingTime;
     QQueue<int> fpsSamples;
     int sampleCount;
     int sampleSum;
     int averageFps;
-    QMutex stopMutex;
-    QMutex memberMutex;
+    std::mutex stopMutex;
+    std::mutex memberMutex;
     bool reservedFlag0;
     bool smoothOn;
     bool dilateOn;
@@ -133,6 +145,7 @@ private:
     bool recording;
     std::unique_ptr<VideoRecorder> recorder;
     QSize viewSize;
+    double nominalRate = 0.0;
     bool lastFrameWasNull = false;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 #include <QFile>
-#include <QMutexLocker>
 
 #include <opencv2/imgcodecs.hpp>
 
@@ -33,7 +32,8 @@ int VideoRecorder::defaultEncoderCount()
     return std::clamp(QThread::idealThreadCount() - 1, 2, 4);
 }
 
-bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, QString *error)
+bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, double nominalRate,
+                          QString *error)
 {
     const auto fail = [error](const QString &reason) {
         if (error)
@@ -44,21 +44,25 @@ bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, QS
         return fail(tr("a recording is open already"));
     if (frameSize.width <= 0 || frameSize.height <= 0)
         return fail(tr("there is no picture to record"));
-    if (!writer.open(fileName, QSize(frameSize.width, frameSize.height)))
+    const double rate = nominalRate > 0.0 ? nominalRate : 25.0;
+    openingRate = rate;
+    if (!writer.open(fileName, QSize(frameSize.width, frameSize.height), rate))
         return fail(writer.errorString());
     if (!writer.hasRoomFor(0)) {
-        writer.close(1.0);
+        writer.close(rate);
         QFile::remove(fileName);
         return fail(tr("its disk is nearly full"));
     }
     size = frameSize;
     currentFault = Fault::None;
     {
-        QMutexLocker locker(&writeMutex);
+        std::lock_guard<std::mutex> locker(writeMutex);
         nextToWrite = 0;
+        firstFrameNs = 0;
+        lastRefreshNs = 0;
     }
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         queue.clear();
         nextNumber = 0;
         dropped = 0;
@@ -76,15 +80,15 @@ bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, QS
 
 bool VideoRecorder::submit(const cv::Mat &frame)
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     if (!recording || stopping || frame.size() != size || frame.type() != CV_8UC3)
         return false;
     if (queue.size() >= queueCapacity) {
         ++dropped;
         return false;
     }
-    queue.enqueue({nextNumber++, frame});
-    frameQueued.wakeOne();
+    queue.enqueue({nextNumber++, frame, clock.nsecsElapsed()});
+    frameQueued.notify_one();
     return true;
 }
 
@@ -95,9 +99,9 @@ bool VideoRecorder::stop()
     // The time recorded ends now; what is still queued belongs to it.
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         stopping = true;
-        frameQueued.wakeAll();
+        frameQueued.notify_all();
     }
     for (const std::unique_ptr<QThread> &encoder : encoders)
         encoder->wait();
@@ -105,13 +109,13 @@ bool VideoRecorder::stop()
 
     int leftOut = 0;
     {
-        QMutexLocker locker(&mutex);
+        std::unique_lock<std::mutex> locker(mutex);
         recording = false;
         leftOut = dropped;
     }
     if (leftOut > 0)
         qDebug() << "Recording left out" << leftOut << "frames the encoders could not take.";
-    QMutexLocker locker(&writeMutex);
+    std::lock_guard<std::mutex> locker(writeMutex);
     const int frames = writer.frameCount();
     const double rate = std::max(lowestRate, seconds > 0.0 ? frames / seconds : lowestRate);
     const bool closed = writer.close(rate);
@@ -120,7 +124,7 @@ bool VideoRecorder::stop()
 
 bool VideoRecorder::isRecording() const
 {
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     return recording;
 }
 
@@ -136,20 +140,20 @@ VideoRecorder::Fault VideoRecorder::fault() const
 
 int VideoRecorder::writtenFrames() const
 {
-    QMutexLocker locker(&writeMutex);
+    std::lock_guard<std::mutex> locker(writeMutex);
     return writer.frameCount();
 }
 
 void VideoRecorder::encodeFrames()
 {
     const std::vector<int> parameters{cv::IMWRITE_JPEG_QUALITY, jpegQuality};
-    QMutexLocker locker(&mutex);
+    std::unique_lock<std::mutex> locker(mutex);
     forever {
         while (queue.isEmpty() && !stopping)
-            frameQueued.wait(&mutex);
+            frameQueued.wait(locker);
         if (queue.isEmpty())
             return;
-        auto [number, frame] = queue.dequeue();
+        auto [number, frame, submittedNs] = queue.dequeue();
         locker.unlock();
 
         std::vector<uchar> jpeg;
@@ -163,9 +167,9 @@ void VideoRecorder::encodeFrames()
 
         {
             // Frames are written in their order; a faster encoder waits its turn.
-            QMutexLocker writeLocker(&writeMutex);
+            std::unique_lock<std::mutex> writeLocker(writeMutex);
             while (nextToWrite != number)
-                frameWritten.wait(&writeMutex);
+                frameWritten.wait(writeLocker);
             if (encoded && currentFault == Fault::None) {
                 const QByteArray bytes(reinterpret_cast<const char *>(jpeg.data()),
                                        int(jpeg.size()));
@@ -173,11 +177,23 @@ void VideoRecorder::encodeFrames()
                     currentFault = Fault::DiskNearlyFull;
                 } else if (!writer.writeFrame(bytes)) {
                     currentFault = Fault::WriteFailed;
+                } else if (number == 0) {
+                    // Counted at once, for readers that go by the headers' count.
+                    firstFrameNs = submittedNs;
+                    lastRefreshNs = submittedNs;
+                    if (!writer.refresh(openingRate))
+                        currentFault = Fault::WriteFailed;
+                } else if (submittedNs - lastRefreshNs >= qint64(refreshMs) * 1000000) {
+                    // The rate so far: the frames between the first and this one.
+                    lastRefreshNs = submittedNs;
+                    const double seconds = double(submittedNs - firstFrameNs) / 1e9;
+                    if (!writer.refresh((writer.frameCount() - 1) / seconds))
+                        currentFault = Fault::WriteFailed;
                 }
             }
             ++nextToWrite;
-            frameWritten.wakeAll();
+            frameWritten.notify_all();
         }
-        locker.relock();
+        locker.lock();
     }
 }

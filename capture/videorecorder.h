@@ -5,16 +5,16 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QQueue>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 // One Motion-JPEG recording. Frames are encoded on encoder threads of their
@@ -23,6 +23,8 @@
 // it full is left out, so that a slow disk or encoder never holds up the live
 // view. The file's frame rate is the rate really recorded (frames written
 // over the time from start to stop), so that it plays as long as it took.
+// About every second the file's headers take the rate and counts so far, so
+// that a recording cut off at any moment plays at about its rate.
 class VideoRecorder
 {
     Q_DECLARE_TR_FUNCTIONS(VideoRecorder)
@@ -41,9 +43,13 @@ public:
 
     static int defaultEncoderCount();
 
-    // Creates the file and starts the encoders; false, with the reason in
-    // *error, when the file cannot be created or its disk is nearly full.
-    bool start(const QString &fileName, const cv::Size &frameSize, QString *error = nullptr);
+    static constexpr int refreshMs = 1000;
+
+    // Creates the file, its headers at the camera's nominal rate (frames per
+    // second), and starts the encoders; false, with the reason in *error,
+    // when the file cannot be created or its disk is nearly full.
+    bool start(const QString &fileName, const cv::Size &frameSize, double nominalRate,
+               QString *error = nullptr);
     // Queues a frame of the recording's size for encoding. The frame's pixels
     // must stay as they are (the recorder keeps a reference, not a copy).
     // False when it was left out: a full queue, another size, or no recording.
@@ -58,10 +64,11 @@ public:
     Fault fault() const;
 
 private:
-    struct Encoded
+    struct Queued
     {
         qint64 number;
-        QByteArray jpeg;
+        cv::Mat frame;
+        qint64 submittedNs; // since the start
     };
 
     void encodeFrames();
@@ -70,22 +77,25 @@ private:
     const int queueCapacity;
     AviWriter writer;
     cv::Size size;
+    double openingRate = 25.0; // the headers' rate until the first refresh
     QElapsedTimer clock;
     std::vector<std::unique_ptr<QThread>> encoders;
 
     // Guards the queue and the state; never held while a frame is written.
-    mutable QMutex mutex;
-    QWaitCondition frameQueued;
-    QQueue<std::pair<qint64, cv::Mat>> queue;
+    mutable std::mutex mutex;
+    std::condition_variable frameQueued;
+    QQueue<Queued> queue;
     qint64 nextNumber = 0;
     int dropped = 0;
     bool recording = false;
     bool stopping = false;
 
     // Guards the writer and the order of the writes.
-    mutable QMutex writeMutex;
-    QWaitCondition frameWritten;
+    mutable std::mutex writeMutex;
+    std::condition_variable frameWritten;
     qint64 nextToWrite = 0;
+    qint64 firstFrameNs = 0;
+    qint64 lastRefreshNs = 0;
     std::atomic<Fault> currentFault{Fault::None};
 };
 

@@ -3,8 +3,7 @@
 #include "devicetablereader.h"
 #include "sysfsdevicereader.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
@@ -21,7 +20,7 @@ struct DeviceSet
 
 struct LayerState
 {
-    QMutex mutex;
+    std::mutex mutex;
     int setUpCount = 0;
     DeviceSet snapshot;
     QString sysfsRoot;
@@ -52,7 +51,7 @@ DeviceSet readDevices(const LayerState &layer)
 QList<VideoDevice> currentDevices(VideoDeviceLayer::Category category)
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     if (layer.setUpCount > 0)
         return layer.snapshot.of(category);
     return readDevices(layer).of(category);
@@ -63,7 +62,7 @@ QList<VideoDevice> currentDevices(VideoDeviceLayer::Category category)
 void VideoDeviceLayer::setUp()
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     if (layer.setUpCount == 0)
         layer.snapshot = readDevices(layer);
     ++layer.setUpCount;
@@ -72,7 +71,7 @@ void VideoDeviceLayer::setUp()
 void VideoDeviceLayer::tearDown()
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     if (layer.setUpCount == 0)
         return;
     if (--layer.setUpCount == 0)
@@ -82,7 +81,7 @@ void VideoDeviceLayer::tearDown()
 int VideoDeviceLayer::setUpCount()
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     return layer.setUpCount;
 }
 
@@ -109,13 +108,13 @@ VideoDevice VideoDeviceLayer::videoInputDevice(int deviceNumber)
 void VideoDeviceLayer::setSysfsRoot(const QString &root)
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     layer.sysfsRoot = root;
 }
 
 void VideoDeviceLayer::setDevRoot(const QString &root)
 {
     LayerState &layer = state();
-    QMutexLocker locker(&layer.mutex);
+    std::lock_guard<std::mutex> locker(layer.mutex);
     layer.devRoot = root;
 }

@@ -200,9 +200,7 @@ void MainWindow::connectCamera(int width, int height)
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
 
     ProcessingThread *processing = controller->processingThread.get();
-    connect(processing, SIGNAL(newScaledFrame(QImage)), this, SLOT(updateScaledFrame(QImage)),
-            Qt::QueuedConnection);
-    connect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)),
+    connect(processing, &ProcessingThread::frameReady, this, &MainWindow::updateFrame,
             Qt::QueuedConnection);
     connect(processing, SIGNAL(captureStatus(QString, int)), this,
             SLOT(VideoCaptureStatus(QString, int)), Qt::QueuedConnection);
@@ -320,22 +318,20 @@ void MainWindow::stopRecording()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
-void MainWindow::updateFrame(const QImage &frame)
+void MainWindow::updateFrame()
 {
+    // Only the newest picture is shown: a window that was busy skips those it missed.
+    const FrameMailbox::Frame shown
+        = controller ? controller->processingThread->takeFrame() : FrameMailbox::Frame();
     // A frame still on its way when the camera was lost is not shown.
-    if (!frame.isNull() && controller && !controller->captureThread->isCameraLost()) {
-        ui->frameLabel->setFrame(frame);
-        frameWidth = frame.width();
-        frameHeight = frame.height();
+    if (!shown.picture.isNull() && !controller->captureThread->isCameraLost()) {
+        ui->frameLabel->setScaledFrame(shown.scaled);
+        ui->frameLabel->setFrame(shown.picture);
+        frameWidth = shown.picture.width();
+        frameHeight = shown.picture.height();
     }
     if (pollSnapshotButton && pollSnapshotButton() != 0)
         emit doCapture();
-}
-
-void MainWindow::updateScaledFrame(const QImage &scaled)
-{
-    if (controller && !controller->captureThread->isCameraLost())
-        ui->frameLabel->setScaledFrame(scaled);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -353,8 +349,7 @@ void MainWindow::releaseController()
 
     ui->frameLabel->removeEventFilter(this);
     ProcessingThread *processing = controller->processingThread.get();
-    disconnect(processing, SIGNAL(newScaledFrame(QImage)), this, SLOT(updateScaledFrame(QImage)));
-    disconnect(processing, SIGNAL(newFrame(QImage)), this, SLOT(updateFrame(QImage)));
+    disconnect(processing, &ProcessingThread::frameReady, this, &MainWindow::updateFrame);
     disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
                SLOT(updateProcessingFlags(ProcessingFlags)));
     disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));

@@ -47,7 +47,7 @@ signals:
 
 private slots:
     void doTimer();
-    void updateFrame(const QImage &frame);
+    void updateFrame();
     void about();
     void doCapturePhoto();
     void doCaptureVideo(bool on);
@@ -70,7 +70,6 @@ private slots:
     void doMagnificationClicked(bool clicked);
     void ShowCrossing();
     void doManual();
-    void updateScaledFrame(const QImage &scaled);
     void doCameraLost();
 
 protected:

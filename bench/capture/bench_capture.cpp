@@ -137,7 +137,7 @@ void Recorder(benchmark::State &state)
     const cv::Mat frame = testFrame(int(state.range(0)), int(state.range(1)));
     QTemporaryDir folder;
     VideoRecorder recorder;
-    if (!recorder.start(folder.filePath(QStringLiteral("bench.avi")), frame.size())) {
+    if (!recorder.start(folder.filePath(QStringLiteral("bench.avi")), frame.size(), 30.0)) {
         state.SkipWithError("the recorder does not start");
         return;
     }

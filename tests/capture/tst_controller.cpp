@@ -90,13 +90,13 @@ void TestController::shutsDownInEveryState()
 
     DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {fixedPipeline(64, 48)});
     auto controller = std::make_unique<Controller>(0, 1, 64, 48);
-    QSignalSpy frames(controller->processingThread.get(), &ProcessingThread::newFrame);
+    ProcessingThread *processing = controller->processingThread.get();
     if (startCapture)
         controller->captureThread->start(QThread::IdlePriority);
     if (startProcessing)
         controller->processingThread->start(QThread::InheritPriority);
     if (startCapture && startProcessing)
-        QVERIFY(frames.wait(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(processing->processedFrames() > 0, 10000);
     if (startCapture && !startProcessing)
         QTRY_COMPARE_WITH_TIMEOUT(controller->frameQueue->count(), 1, 10000);
     if (haltProcessingFirst) {
@@ -150,11 +150,11 @@ void TestController::runsManyStartStopCycles()
     for (int cycle = 0; cycle < 200; ++cycle) {
         auto controller = std::make_unique<Controller>(0, 1, 32, 24);
         QVERIFY(controller->captureThread->hasCamera());
-        QSignalSpy frames(controller->processingThread.get(), &ProcessingThread::newFrame);
+        ProcessingThread *processing = controller->processingThread.get();
         controller->captureThread->start(QThread::IdlePriority);
-        controller->processingThread->start(QThread::InheritPriority);
+        processing->start(QThread::InheritPriority);
         if (cycle % 20 == 0)
-            QVERIFY(frames.wait(10000));
+            QTRY_VERIFY_WITH_TIMEOUT(processing->processedFrames() > 0, 10000);
         shutDownEngine(controller);
         log.clear();
     }

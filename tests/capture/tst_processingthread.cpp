@@ -1,16 +1,20 @@
+#include "aviwriter.h"
 #include "framequeue.h"
 #include "processingthread.h"
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <opencv2/imgproc.hpp>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 Q_DECLARE_METATYPE(cv::Mat)
 
@@ -113,6 +117,7 @@ private slots:
     void scalesToTheViewSize_data();
     void scalesToTheViewSize();
     void skipsNullFrames();
+    void keepsOnlyTheNewestPictureWaiting();
     void averagesTheFrameRate_data();
     void averagesTheFrameRate();
     void recordsOnlyFramesOfTheRecordingSize();
@@ -120,6 +125,7 @@ private slots:
     void recordsAtTheRateReallyRecorded();
     void reportsNoRecordingThatCouldNotOpen();
     void newStartReportsTheClosedRecording();
+    void reportsOfARecordingComeInOrder();
 
 private:
     void start(int width, int height);
@@ -130,7 +136,7 @@ private:
 
     std::unique_ptr<FrameQueue> queue;
     std::unique_ptr<TimedProcessingThread> thread;
-    std::unique_ptr<QSignalSpy> frames;
+    FrameMailbox::Frame shown; // the last picture taken by process()
     std::unique_ptr<QSignalSpy> status;
     QTemporaryDir folder;
 };
@@ -150,7 +156,7 @@ void TestProcessingThread::cleanup()
             queue->push(cv::Mat());
         QVERIFY(thread->wait(10000));
     }
-    frames.reset();
+    shown = FrameMailbox::Frame();
     status.reset();
     thread.reset();
     queue.reset();
@@ -159,7 +165,6 @@ void TestProcessingThread::cleanup()
 void TestProcessingThread::start(int width, int height)
 {
     thread = std::make_unique<TimedProcessingThread>(queue.get(), width, height);
-    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
     status = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::captureStatus);
     thread->start();
 }
@@ -167,11 +172,12 @@ void TestProcessingThread::start(int width, int height)
 // Pushes one frame and waits for the picture made of it.
 QImage TestProcessingThread::process(const cv::Mat &frame)
 {
-    const int before = frames->count();
+    const qint64 before = thread->processedFrames();
     queue->push(frame);
-    if (!QTest::qWaitFor([&] { return frames->count() > before; }, 10000))
+    if (!QTest::qWaitFor([&] { return thread->processedFrames() > before; }, 10000))
         return QImage();
-    return frames->last().at(0).value<QImage>();
+    shown = thread->takeFrame();
+    return shown.picture;
 }
 
 void TestProcessingThread::sendFlags(bool dateTimeOn)
@@ -396,13 +402,11 @@ void TestProcessingThread::scalesToTheViewSize()
 
     start(frameSize.width(), frameSize.height());
     thread->setViewSize(viewSize);
-    QSignalSpy scaledFrames(thread.get(), &ProcessingThread::newScaledFrame);
     const cv::Mat frame = patternFrame(frameSize.width(), frameSize.height());
     const QImage picture = process(frame.clone());
     QCOMPARE(picture.size(), frameSize);
-    QCOMPARE(scaledFrames.count(), 1);
 
-    const QImage scaled = scaledFrames.first().at(0).value<QImage>();
+    const QImage scaled = shown.scaled;
     QCOMPARE(scaled.size(), scaledSize);
     QCOMPARE(scaled.format(), QImage::Format_RGB32);
     // Against one area-averaging step straight to the size shown (one
@@ -442,8 +446,36 @@ void TestProcessingThread::skipsNullFrames()
     queue->push(cv::Mat());
     const QImage picture = process(greyFrame(64, 48));
     QCOMPARE(picture.size(), QSize(64, 48));
-    QCOMPARE(frames->count(), 1);
+    QCOMPARE(thread->processedFrames(), 1);
     QCOMPARE(log.count(QStringLiteral("ERROR: Processing thread received a NULL image.")), 1);
+}
+
+void TestProcessingThread::keepsOnlyTheNewestPictureWaiting()
+{
+    start(64, 48);
+    std::atomic<int> notices{0};
+    connect(
+        thread.get(), &ProcessingThread::frameReady, this, [&notices] { ++notices; },
+        Qt::DirectConnection);
+    const cv::Mat first = greyFrame(64, 48);
+    queue->push(cv::Mat(first));
+    QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 1, 10000);
+    // Nobody takes the pictures, as in a busy window: each replaces the last.
+    const cv::Scalar colours[] = {{0, 0, 200}, {0, 200, 0}, {200, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        queue->push(cv::Mat(48, 64, CV_8UC3, colours[i]));
+        QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 2 + i, 10000);
+    }
+    QCOMPARE(notices.load(), 1);
+    // The pictures replaced let go of their frames, so their buffers can be used again.
+    QCOMPARE(CV_XADD(&first.u->refcount, 0), 1);
+    const FrameMailbox::Frame newest = thread->takeFrame();
+    QCOMPARE(newest.picture.pixel(10, 10), qRgb(0, 0, 200));
+    QVERIFY(thread->takeFrame().picture.isNull());
+
+    // Once taken, the next picture is told again.
+    process(greyFrame(64, 48));
+    QCOMPARE(notices.load(), 2);
 }
 
 void TestProcessingThread::averagesTheFrameRate_data()
@@ -484,7 +516,6 @@ void TestProcessingThread::averagesTheFrameRate()
 
     thread = std::make_unique<TimedProcessingThread>(queue.get(), 32, 24);
     thread->intervals = intervals;
-    frames = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::newFrame);
     thread->start();
     for (int pass = 0; pass < expectedFps.size(); ++pass) {
         QVERIFY(!process(greyFrame(32, 24)).isNull());
@@ -610,6 +641,54 @@ void TestProcessingThread::newStartReportsTheClosedRecording()
         cv::VideoCapture video = openVideo(file);
         QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 1);
     }
+}
+
+void TestProcessingThread::reportsOfARecordingComeInOrder()
+{
+    start(320, 240);
+    process(greyFrame(320, 240));
+    const QString first = videoFile(QStringLiteral("open.avi"));
+    const QString second = videoFile(QStringLiteral("filling.avi"));
+    QVERIFY(thread->startVideoRecording(first));
+
+    // The reports as emitted, from whichever thread.
+    std::mutex reportsMutex;
+    QList<QPair<QString, int>> reports;
+    const auto reported = [&](const QString &file, int state) {
+        std::lock_guard<std::mutex> locker(reportsMutex);
+        return reports.contains({file, state});
+    };
+    // Noise, so that a frame's JPEG passes the room the limit leaves.
+    cv::Mat noise(240, 320, CV_8UC3);
+    cv::randu(noise, 0, 256);
+    const auto pushUntilStopped = [&](int timeoutMs) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!reported(second, 0) && clock.elapsed() < timeoutMs)
+            queue->push(noise);
+    };
+    // Just past what a new recording needs to open: its first frame fills it.
+    FileSizeLimit full(AviWriter::reserveBytes + 16 * 1024);
+    QVERIFY(full.isActive());
+    connect(
+        thread.get(), &ProcessingThread::captureStatus, this,
+        [&](const QString &file, int state) {
+            {
+                std::lock_guard<std::mutex> locker(reportsMutex);
+                reports.append({file, state});
+            }
+            // Frames go on while the new start is on its way.
+            if (file == first && state == 0)
+                pushUntilStopped(1000);
+        },
+        Qt::DirectConnection);
+    QVERIFY(thread->startVideoRecording(second));
+    pushUntilStopped(10000);
+    QVERIFY(reported(second, 0));
+
+    std::lock_guard<std::mutex> locker(reportsMutex);
+    const QList<QPair<QString, int>> expected{{first, 0}, {second, 1}, {second, 0}};
+    QCOMPARE(reports, expected);
 }
 
 QTEST_MAIN(TestProcessingThread)

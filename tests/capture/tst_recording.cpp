@@ -3,6 +3,7 @@
 #include "controller.h"
 #include "engineshutdown.h"
 #include "testsupport.h"
+#include "videorecorder.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -45,6 +46,8 @@ private slots:
     void playsAsLongAsItWasRecorded_data();
     void playsAsLongAsItWasRecorded();
     void fillingDiskEndsTheRecordingWhole();
+    void cutOffRecordingPlaysAtItsRate_data();
+    void cutOffRecordingPlaysAtItsRate();
     void recordingNeverWritesOverANameInUse_data();
     void recordingNeverWritesOverANameInUse();
 
@@ -88,7 +91,6 @@ void TestRecording::recordsFromAStandInCamera()
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     QCOMPARE(QSize(controller->sourceWidth(), controller->sourceHeight()), size);
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy frames(processing, &ProcessingThread::newFrame);
     QSignalSpy status(processing, &ProcessingThread::captureStatus);
     if (stamp) {
         ProcessingFlags flags;
@@ -98,19 +100,19 @@ void TestRecording::recordsFromAStandInCamera()
     }
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processing->processedFrames() >= 2, 10000);
 
     // Recordings are created new: each row takes a name of its own.
     const QString file = folder.filePath(
         QStringLiteral("recording %1.avi").arg(QString::fromUtf8(QTest::currentDataTag())));
     QVERIFY(processing->startVideoRecording(file));
-    const int firstFrame = frames.count();
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= firstFrame + 20, 20000);
+    const int firstFrame = int(processing->processedFrames());
+    QTRY_VERIFY_WITH_TIMEOUT(processing->processedFrames() >= firstFrame + 20, 20000);
     processing->stopVideoRecording();
-    // The spy counts at the emission, which comes just before the write under
-    // the same lock as the stop: every frame counted by now was written, and
-    // at most one more pass may have emitted since.
-    const int recordedFrames = frames.count() - firstFrame;
+    // A frame goes to the recorder under the stop's lock before it is
+    // counted: every frame counted by now was recorded, and at most one more
+    // pass may have recorded one it had not counted yet.
+    const int recordedFrames = int(processing->processedFrames()) - firstFrame;
     shutDownEngine(controller);
 
     QCOMPARE(status.count(), 2);
@@ -167,10 +169,9 @@ void TestRecording::playsAsLongAsItWasRecorded()
                      {sequence(sequenceFolder + QStringLiteral("/%02d.png"), 30)});
     auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy frames(processing, &ProcessingThread::newFrame);
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
-    QTRY_VERIFY_WITH_TIMEOUT(frames.count() >= 5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processing->processedFrames() >= 5, 10000);
 
     // The recorded time lies between these two clocks' readings.
     const QString file = folder.filePath(
@@ -221,10 +222,9 @@ std::unique_ptr<Controller> TestRecording::startEngine(const QSize &size)
     DeviceTable::use(folder.filePath(QStringLiteral("devices.json")), {sizedPipeline()});
     auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy frames(processing, &ProcessingThread::newFrame);
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
-    if (!frames.wait(10000))
+    if (!QTest::qWaitFor([processing] { return processing->processedFrames() > 0; }, 10000))
         QTest::qFail("the engine shows no frame", __FILE__, __LINE__);
     return controller;
 }
@@ -262,6 +262,48 @@ void TestRecording::fillingDiskEndsTheRecordingWhole()
     QVERIFY(bytes.contains("idx1"));
     QVERIFY(bytes.contains("ix00"));
     QVERIFY(indexedFrames(file) > 5);
+}
+
+void TestRecording::cutOffRecordingPlaysAtItsRate_data()
+{
+    QTest::addColumn<int>("cutMs");
+    QTest::addColumn<double>("rate");
+
+    // A camera said to give 30 frames per second that gives 25.
+    QTest::newRow("in the first second: the camera's rate") << 500 << 30.0;
+    QTest::newRow("after seconds: the rate recorded") << 2600 << 25.0;
+}
+
+void TestRecording::cutOffRecordingPlaysAtItsRate()
+{
+    QFETCH(int, cutMs);
+    QFETCH(double, rate);
+
+    const QString file = folder.filePath(QStringLiteral("cut %1.avi").arg(cutMs));
+    const QString cut = folder.filePath(QStringLiteral("cut %1 copy.avi").arg(cutMs));
+    VideoRecorder recorder;
+    QVERIFY(recorder.start(file, cv::Size(160, 120), 30.0));
+    QElapsedTimer clock;
+    clock.start();
+    for (int frame = 0; clock.elapsed() < cutMs; ++frame) {
+        QTest::qWait(int(qMax<qint64>(0, frame * 40 - clock.elapsed())));
+        QVERIFY(recorder.submit(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(frame % 256))));
+    }
+    // The file as it is at this moment is what a kill or a power loss leaves.
+    QTest::qWait(100);
+    QVERIFY(QFile::copy(file, cut));
+    recorder.stop();
+
+    // Read as the player reads it.
+    cv::VideoCapture video = openVideo(cut, cv::CAP_GSTREAMER);
+    QVERIFY(video.isOpened());
+    const double fps = video.get(cv::CAP_PROP_FPS);
+    QVERIFY2(qAbs(fps - rate) <= rate * 0.05, qPrintable(QString::number(fps)));
+    const int frames = countFrames(video, [](const cv::Mat &) {});
+    // The counts in the headers are at most a second old.
+    const double playingMs = frames * 1000.0 / fps;
+    QVERIFY2(playingMs > cutMs - 1200.0 && playingMs < cutMs + 200.0,
+             qPrintable(QStringLiteral("%1 ms of %2 ms").arg(playingMs).arg(cutMs)));
 }
 
 void TestRecording::recordingNeverWritesOverANameInUse_data()

@@ -26,13 +26,13 @@ bool recordVideo(const QString &folder, const QString &file, int frames)
         return false;
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy shown(processing, &ProcessingThread::newFrame);
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
-    bool recorded = QTest::qWaitFor([&] { return shown.count() >= 2; }, 10000);
+    bool recorded = QTest::qWaitFor([&] { return processing->processedFrames() >= 2; }, 10000);
     if (recorded && processing->startVideoRecording(file)) {
-        const int first = shown.count();
-        recorded = QTest::qWaitFor([&] { return shown.count() >= first + frames; }, 30000);
+        const int first = processing->processedFrames();
+        recorded = QTest::qWaitFor([&] { return processing->processedFrames() >= first + frames; },
+                                   30000);
         processing->stopVideoRecording();
     } else {
         recorded = false;

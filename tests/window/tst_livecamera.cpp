@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -93,6 +94,22 @@ QRect brightArea(const QImage &picture)
     return area;
 }
 
+// Counts the queued calls delivered to an object.
+class QueuedCallCounter : public QObject
+{
+public:
+    explicit QueuedCallCounter(QObject *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 // The live camera as a user meets it: a camera that goes away and comes back,
@@ -107,6 +124,7 @@ private slots:
     void lostCameraIsSearchedForAgain_data();
     void lostCameraIsSearchedForAgain();
     void pictureKeepsItsAspectRatio();
+    void busyWindowIsToldOfTheNewestFrameOnly();
 
 private:
     std::unique_ptr<QTemporaryDir> scratch;
@@ -211,6 +229,24 @@ void TestLiveCamera::pictureKeepsItsAspectRatio()
              qPrintable(QStringLiteral("%1 x %2").arg(disc.width()).arg(disc.height())));
     QVERIFY(qAbs(disc.center().y() - view->height() / 2) <= 2);
     QCOMPARE(qGray(grabbed.pixel(view->width() / 2, 1)), qGray(QColor(Qt::darkGray).rgb()));
+}
+
+void TestLiveCamera::busyWindowIsToldOfTheNewestFrameOnly()
+{
+    QVERIFY(
+        DeviceTable::use(scratch->filePath(QStringLiteral("devices.json")), {endingCamera(-1)}));
+    window = std::make_unique<MainWindow>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(waitForNewFrames(window.get(), 3, 10000));
+
+    // Busy for a second, as with a slow disk, while the camera goes on: what
+    // waits for the window is one notice, not a picture per frame.
+    QThread::msleep(1000);
+    QueuedCallCounter calls(window.get());
+    QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+    QVERIFY2(calls.count <= 1, qPrintable(QString::number(calls.count)));
+    QVERIFY(waitForNewFrames(window.get(), 3, 10000));
 }
 
 QTEST_MAIN(TestLiveCamera)
