@@ -48,21 +48,19 @@ void FrameLabel::leaveFullScreen()
     showNormal();
 }
 
-void FrameLabel::setFrame(const QImage &frame)
+void FrameLabel::setFrame(const QImage &frame, const QImage &scaled)
 {
+    const QRect before = pictureRect();
     fullFrame = frame;
-    update();
+    scaledFrame = scaled;
+    // While the picture keeps its place only it is painted again, not the bars.
+    const QRect after = pictureRect();
+    update(after == before ? after : rect());
 }
 
 QImage FrameLabel::frame() const
 {
     return fullFrame;
-}
-
-void FrameLabel::setScaledFrame(const QImage &scaled)
-{
-    scaledFrame = scaled;
-    update();
 }
 
 void FrameLabel::clearFrame()

@@ -26,11 +26,10 @@ public:
     void leaveFullScreen();
 
     // The camera frame shown, at full resolution: what a photo saves, and
-    // what gives the picture its aspect ratio.
-    void setFrame(const QImage &frame);
+    // what gives the picture its aspect ratio; with the same frame scaled to
+    // pictureRect's size, ready to be drawn as it is (or null).
+    void setFrame(const QImage &frame, const QImage &scaled);
     QImage frame() const;
-    // The same frame scaled to pictureRect's size, ready to be drawn as it is.
-    void setScaledFrame(const QImage &scaled);
     void clearFrame();
     // Where the picture lies in the label: the largest rectangle of the
     // frame's aspect ratio, centred; the whole label while there is no frame.

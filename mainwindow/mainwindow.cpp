@@ -325,8 +325,7 @@ void MainWindow::updateFrame()
         = controller ? controller->processingThread->takeFrame() : FrameMailbox::Frame();
     // A frame still on its way when the camera was lost is not shown.
     if (!shown.picture.isNull() && !controller->captureThread->isCameraLost()) {
-        ui->frameLabel->setScaledFrame(shown.scaled);
-        ui->frameLabel->setFrame(shown.picture);
+        ui->frameLabel->setFrame(shown.picture, shown.scaled);
         frameWidth = shown.picture.width();
         frameHeight = shown.picture.height();
     }

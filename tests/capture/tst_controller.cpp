@@ -3,7 +3,6 @@
 #include "engineshutdown.h"
 #include "testsupport.h"
 
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 

@@ -2,11 +2,11 @@
 #include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
+#include "reportlog.h"
 #include "testsupport.h"
 #include "videorecorder.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,7 +91,7 @@ void TestRecording::recordsFromAStandInCamera()
     auto controller = std::make_unique<Controller>(0, 1, 320, 240);
     QCOMPARE(QSize(controller->sourceWidth(), controller->sourceHeight()), size);
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy status(processing, &ProcessingThread::captureStatus);
+    const ReportLog reports(processing);
     if (stamp) {
         ProcessingFlags flags;
         flags.dateTimeOn = true;
@@ -115,9 +115,8 @@ void TestRecording::recordsFromAStandInCamera()
     const int recordedFrames = int(processing->processedFrames()) - firstFrame;
     shutDownEngine(controller);
 
-    QCOMPARE(status.count(), 2);
-    QCOMPARE(status.at(0), (QList<QVariant>{file, 1}));
-    QCOMPARE(status.at(1), (QList<QVariant>{file, 0}));
+    const QList<QPair<QString, int>> started{{file, 1}, {file, 0}};
+    QCOMPARE(reports.statuses(), started);
 
     cv::VideoCapture video = openVideo(file);
     QVERIFY(video.isOpened());
@@ -234,24 +233,25 @@ void TestRecording::fillingDiskEndsTheRecordingWhole()
     // Large frames, so that the room fills in a few seconds.
     std::unique_ptr<Controller> controller = startEngine(QSize(1280, 960));
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy status(processing, &ProcessingThread::captureStatus);
-    QSignalSpy fault(processing, &ProcessingThread::recordingFault);
+    const ReportLog reports(processing);
     const QString file = folder.filePath(QStringLiteral("filling.avi"));
     constexpr qint64 room = 4 * 1024 * 1024;
     {
         // The recording may grow to four megabytes, as on a disk that fills up.
         FileSizeLimit nearlyFull(room);
         QVERIFY(processing->startVideoRecording(file));
-        QVERIFY(fault.wait(60000));
+        QVERIFY(reports.waitForFault(60000));
     }
-    QCOMPARE(fault.at(0).at(0).toString(),
-             QStringLiteral("The recording %1 was stopped: its disk is nearly full.").arg(file));
-    QCOMPARE(status.count(), 2);
-    QCOMPARE(status.at(1), (QList<QVariant>{file, 0}));
+    QCOMPARE(
+        reports.faults(),
+        QStringList{
+            QStringLiteral("The recording %1 was stopped: its disk is nearly full.").arg(file)});
+    const QList<QPair<QString, int>> stopped{{file, 1}, {file, 0}};
+    QCOMPARE(reports.statuses(), stopped);
     // Stopping again finds nothing to stop.
     processing->stopVideoRecording();
     shutDownEngine(controller);
-    QCOMPARE(status.count(), 2);
+    QCOMPARE(reports.statuses(), stopped);
 
     // The file was closed in time: within the room, with its indexes, and
     // every frame it counts decodes.
@@ -318,7 +318,7 @@ void TestRecording::recordingNeverWritesOverANameInUse()
     QFETCH(bool, link);
     std::unique_ptr<Controller> controller = startEngine(QSize(320, 240));
     ProcessingThread *processing = controller->processingThread.get();
-    QSignalSpy status(processing, &ProcessingThread::captureStatus);
+    const ReportLog reports(processing);
     const QString file = folder.filePath(QStringLiteral("taken.avi"));
     const QString target = folder.filePath(QStringLiteral("elsewhere.avi"));
     QFile::remove(file);
@@ -332,7 +332,7 @@ void TestRecording::recordingNeverWritesOverANameInUse()
     QVERIFY(!processing->startVideoRecording(file, &error));
     QVERIFY(!error.isEmpty());
     shutDownEngine(controller);
-    QCOMPARE(status.count(), 0);
+    QVERIFY(reports.statuses().isEmpty());
     if (link) {
         QVERIFY(QFileInfo(file).isSymLink());
         QVERIFY(!QFileInfo::exists(target));

@@ -336,7 +336,7 @@ void TestFrameLabel::hintReadableOnAnyPicture()
     QFETCH(QColor, picture);
     QImage frame(640, 480, QImage::Format_RGB32);
     frame.fill(picture);
-    label->setFrame(frame);
+    label->setFrame(frame, QImage());
     label->goFullScreen();
     QImage shown(label->size(), QImage::Format_RGB32);
     label->render(&shown);

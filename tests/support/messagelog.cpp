@@ -1,59 +1,75 @@
 #include "messagelog.h"
 
-#include <QMutexLocker>
+namespace {
+
+// Guards MessageLog::current: a message from another thread is either taken
+// in whole by the log, or comes after the log is gone.
+std::mutex &currentMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
 
 MessageLog *MessageLog::current = nullptr;
 
 MessageLog::MessageLog()
 {
+    std::lock_guard<std::mutex> locker(currentMutex());
     current = this;
     previous = qInstallMessageHandler(&MessageLog::handler);
 }
 
 MessageLog::~MessageLog()
 {
+    std::lock_guard<std::mutex> locker(currentMutex());
     qInstallMessageHandler(previous);
     current = nullptr;
 }
 
 QStringList MessageLog::messages() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return lines;
 }
 
 QStringList MessageLog::warnings() const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return warningLines;
 }
 
 int MessageLog::count(const QString &message) const
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     return lines.count(message);
 }
 
 void MessageLog::clear()
 {
-    QMutexLocker locker(&mutex);
+    std::lock_guard<std::mutex> locker(mutex);
     lines.clear();
     warningLines.clear();
 }
 
 void MessageLog::handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!current)
-        return;
-    if (type == QtDebugMsg) {
-        QMutexLocker locker(&current->mutex);
-        current->lines.append(message);
-        return;
+    QtMessageHandler passOn = nullptr;
+    {
+        std::lock_guard<std::mutex> registered(currentMutex());
+        if (!current)
+            return;
+        std::lock_guard<std::mutex> locker(current->mutex);
+        if (type == QtDebugMsg) {
+            current->lines.append(message);
+            return;
+        }
+        if (type == QtWarningMsg)
+            current->warningLines.append(message);
+        passOn = current->previous;
     }
-    if (type == QtWarningMsg) {
-        QMutexLocker locker(&current->mutex);
-        current->warningLines.append(message);
-    }
-    if (current->previous)
-        current->previous(type, context, message);
+    // Outside the locks: the handler before may log in turn.
+    if (passOn)
+        passOn(type, context, message);
 }

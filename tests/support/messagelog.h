@@ -1,13 +1,15 @@
 #ifndef MESSAGELOG_H
 #define MESSAGELOG_H
 
-#include <QMutex>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <mutex>
+
 // Collects the debug output of every thread while it lives, so that tests can
 // check the engine's diagnostic texts; other messages go on as before, and
-// warnings are also kept apart, so that tests can count them.
+// warnings are also kept apart, so that tests can count them. Another thread's
+// message never reaches a log that is being destroyed.
 class MessageLog
 {
 public:
@@ -26,7 +28,7 @@ private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
     static MessageLog *current;
-    mutable QMutex mutex;
+    mutable std::mutex mutex;
     QStringList lines;
     QStringList warningLines;
     QtMessageHandler previous;
