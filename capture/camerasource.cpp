@@ -10,6 +10,39 @@ namespace {
 
 constexpr int defaultFrameRate = 30;
 
+// Opening a pipe waits for a writer, and the start would wait with it.
+bool isRegularFile(const QString &path)
+{
+    if (QFileInfo(path).isFile())
+        return true;
+    qWarning() << "Camera source" << path << "is not a regular file; it is not opened.";
+    return false;
+}
+
+// The images of a sequence as the image reader takes them: numbered from 0 or
+// from 1 up to the first one missing; a name without a number is the first
+// image itself.
+bool sequenceHasOnlyRegularFiles(const QString &pattern)
+{
+    if (!pattern.contains(QLatin1Char('%')))
+        return isRegularFile(pattern);
+    const std::string format = QFile::encodeName(pattern).toStdString();
+    int first = 0;
+    for (int index = 0;; ++index) {
+        const QString name = QFile::decodeName(cv::format(format.c_str(), first + index).c_str());
+        if (!QFileInfo::exists(name)) {
+            if (index == 0 && first == 0) {
+                first = 1;
+                index = -1;
+                continue;
+            }
+            return true;
+        }
+        if (!isRegularFile(name))
+            return false;
+    }
+}
+
 } // namespace
 
 CameraSource::CameraSource(const VideoDevice &device)
@@ -130,15 +163,9 @@ bool CameraSource::open()
     case VideoDevice::SourceKind::V4l2Node:
         return capture.open(source, cv::CAP_V4L2);
     case VideoDevice::SourceKind::VideoFile:
-        // Opening a pipe waits for a writer, and the start would wait with it.
-        if (!QFileInfo(device.source).isFile()) {
-            qWarning() << "Camera source" << device.source
-                       << "is not a regular file; it is not opened.";
-            return false;
-        }
-        return capture.open(source, cv::CAP_FFMPEG);
+        return isRegularFile(device.source) && capture.open(source, cv::CAP_FFMPEG);
     case VideoDevice::SourceKind::ImageSequence:
-        return capture.open(source, cv::CAP_IMAGES);
+        return sequenceHasOnlyRegularFiles(device.source) && capture.open(source, cv::CAP_IMAGES);
     case VideoDevice::SourceKind::GStreamerPipeline: {
         QString pipeline = device.source;
         pipeline.replace(QLatin1String("{width}"), QString::number(requestedWidth));

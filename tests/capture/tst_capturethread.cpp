@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <opencv2/imgcodecs.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,7 @@ private slots:
     void loopsAClipAndKeepsItsSize_data();
     void loopsAClipAndKeepsItsSize();
     void pacesAClip();
+    void fileSourceThatBlocksIsNotOpened_data();
     void fileSourceThatBlocksIsNotOpened();
     void heldFramesKeepTheirPixels();
 
@@ -266,20 +269,51 @@ void TestCaptureThread::pacesAClip()
     QVERIFY2(timer.elapsed() >= 195, qPrintable(QString::number(timer.elapsed())));
 }
 
+void TestCaptureThread::fileSourceThatBlocksIsNotOpened_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QStringList>("images");
+    QTest::addColumn<QString>("pipeName");
+
+    const int file = int(VideoDevice::SourceKind::VideoFile);
+    const int sequence = int(VideoDevice::SourceKind::ImageSequence);
+    QTest::newRow("video file") << file << QStringLiteral("clip.avi") << QStringList()
+                                << QStringLiteral("clip.avi");
+    QTest::newRow("sequence from 0")
+        << sequence << QStringLiteral("%02d.png") << QStringList() << QStringLiteral("00.png");
+    QTest::newRow("sequence from 1")
+        << sequence << QStringLiteral("%02d.png") << QStringList() << QStringLiteral("01.png");
+    QTest::newRow("later image") << sequence << QStringLiteral("%02d.png")
+                                 << QStringList{QStringLiteral("00.png"), QStringLiteral("01.png")}
+                                 << QStringLiteral("02.png");
+    QTest::newRow("image without a number")
+        << sequence << QStringLiteral("still.png") << QStringList() << QStringLiteral("still.png");
+}
+
 void TestCaptureThread::fileSourceThatBlocksIsNotOpened()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, source);
+    QFETCH(QStringList, images);
+    QFETCH(QString, pipeName);
+
     QTemporaryDir folder;
-    const StalledPipe pipe(folder.filePath(QStringLiteral("clip.avi")));
+    for (const QString &image : images)
+        QVERIFY(cv::imwrite(QFile::encodeName(folder.filePath(image)).toStdString(),
+                            cv::Mat(48, 64, CV_8UC3, cv::Scalar(0, 128, 255))));
+    const StalledPipe pipe(folder.filePath(pipeName));
     VideoDevice device;
-    device.sourceKind = VideoDevice::SourceKind::VideoFile;
-    device.source = pipe.path();
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Camera source \".*clip.avi\" is not a regular file; "
-                                           "it is not opened\\.$")));
-    CameraSource source(device);
-    QVERIFY(!source.isOpened());
+    device.sourceKind = VideoDevice::SourceKind(kind);
+    device.source = folder.filePath(source);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Camera source \".*%1\" is not a "
+                                                           "regular file; it is not opened\\.$")
+                                                .arg(QRegularExpression::escape(pipeName))));
+    CameraSource camera(device);
+    QVERIFY(!camera.isOpened());
     cv::Mat frame;
-    QVERIFY(!source.read(frame));
+    QVERIFY(!camera.read(frame));
     QCOMPARE(pipe.blockedReaders(), 0);
 }
 
