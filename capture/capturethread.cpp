@@ -21,8 +21,19 @@ CaptureThread::CaptureThread(FrameQueue *frameQueue, int deviceNumber, int width
 }
 
 // The camera is closed by releaseCamera; a camera still open here is closed
-// with its owner.
-CaptureThread::~CaptureThread() = default;
+// with its owner. The lock orders the last run before the members go.
+CaptureThread::~CaptureThread()
+{
+    const std::lock_guard<std::mutex> finished(runMutex);
+}
+
+bool CaptureThread::wait(unsigned long time)
+{
+    if (!QThread::wait(time))
+        return false;
+    const std::lock_guard<std::mutex> finished(runMutex);
+    return true;
+}
 
 void CaptureThread::requestStop()
 {
@@ -106,6 +117,7 @@ void CaptureThread::releaseCamera()
 
 void CaptureThread::run()
 {
+    const std::lock_guard<std::mutex> running(runMutex);
     int failedReads = 0;
     forever {
         stopMutex.lock();

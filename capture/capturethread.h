@@ -5,6 +5,7 @@
 
 #include <QThread>
 
+#include <climits>
 #include <memory>
 #include <mutex>
 
@@ -27,6 +28,9 @@ public:
 
     // Asks the loop to end after its current pass.
     void requestStop();
+    // QThread::wait; the thread's work then also comes before the caller's
+    // next steps for ThreadSanitizer, which cannot see Qt's own locks.
+    bool wait(unsigned long time = ULONG_MAX);
     bool hasCamera() const;
     // The frame size the camera really delivers; 0 without a camera.
     int sourceWidth() const;
@@ -53,6 +57,7 @@ private:
     FrameQueue *frameQueue;
     std::unique_ptr<CameraSource> capture;
     FrameBufferPool frameBuffers; // used by the loop only
+    std::mutex runMutex; // held by run() throughout
     std::mutex stopMutex;
     bool stopRequested;
     bool lost = false; // guarded by stopMutex

@@ -135,8 +135,20 @@ ProcessingThread::ProcessingThread(FrameQueue *frameQueue, int width, int height
     originalRoi = currentRoi;
 }
 
-// An open recording is closed with its recorder, so that its file stays readable.
-ProcessingThread::~ProcessingThread() = default;
+// An open recording is closed with its recorder, so that its file stays
+// readable. The lock orders the last run before the members go.
+ProcessingThread::~ProcessingThread()
+{
+    const std::lock_guard<std::mutex> finished(runMutex);
+}
+
+bool ProcessingThread::wait(unsigned long time)
+{
+    if (!QThread::wait(time))
+        return false;
+    const std::lock_guard<std::mutex> finished(runMutex);
+    return true;
+}
 
 void ProcessingThread::requestStop()
 {
@@ -155,6 +167,7 @@ int ProcessingThread::passInterval()
 
 void ProcessingThread::run()
 {
+    const std::lock_guard<std::mutex> running(runMutex);
     frameTimer.invalidate();
     forever {
         stopMutex.lock();

@@ -17,6 +17,7 @@
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     ~ProcessingThread() override;
 
     void requestStop();
+    // QThread::wait; the thread's work then also comes before the caller's
+    // next steps for ThreadSanitizer, which cannot see Qt's own locks.
+    bool wait(unsigned long time = ULONG_MAX);
     // Opens a recording (an MJPG AVI) and emits captureStatus(fileName, 1),
     // after the stop of a recording still open. When the file cannot be
     // opened nothing is recording, nothing is emitted and false is returned,
@@ -118,6 +122,7 @@ private:
     int sampleCount;
     int sampleSum;
     int averageFps;
+    std::mutex runMutex; // held by run() throughout
     std::mutex stopMutex;
     std::mutex memberMutex;
     bool reservedFlag0;

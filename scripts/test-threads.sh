@@ -8,6 +8,6 @@ build=${CAMDESK_TSAN_BUILD:-$here/build-tsan}
 bash "$here/scripts/install-deps.sh"
 cmake -S "$here" -B "$build" -DCAMDESK_TSAN=ON -DCAMDESK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target camdesk_thread_tests
-export TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=$here/tests/tsan.supp"
+export TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 cd "$build"
 ctest --output-on-failure --parallel "$(nproc)" -L threads "$@"
