@@ -7,9 +7,12 @@
 #   bench/live.sh [SECONDS] [WIDTHxHEIGHT ...]     (default: 20 640x480 1280x1024 2592x1944)
 #
 # For each size: the stand-in camera is a 30 frames-per-second videotestsrc at
-# that size; the reference is
+# that size; the reference of the live view is
 #   gst-launch-1.0 videotestsrc ! video/x-raw,format=BGR,... ! videoconvert ! ximagesink
-# running beside it. The live view is sampled for SECONDS, then SECONDS are recorded.
+# and that of a recording one that also records the same source
+#   ... ! tee ! videoconvert ! ximagesink, and ! videoconvert ! jpegenc ! avimux ! filesink
+# both running beside it. The live view is sampled for SECONDS, then SECONDS
+# are recorded. The per-stage rows split the program's CPU by its threads.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${CAMDESK_BENCH_BUILD:-$here/build}
@@ -51,13 +54,17 @@ JSON
     xvfb-run -a -s "-screen 0 1600x1200x24" bash -c '
         gst-launch-1.0 -q videotestsrc is-live=true ! "$1" ! videoconvert ! ximagesink &
         reference=$!
+        gst-launch-1.0 -q videotestsrc is-live=true ! "$1" ! tee name=split \
+            split. ! queue ! videoconvert ! ximagesink \
+            split. ! queue ! videoconvert ! jpegenc ! avimux ! filesink location="$8" &
+        recording=$!
         sleep 2
         status=0
-        (cd "$2" && "$3" "$4" "$5" "$6" "$reference") >"$7" || status=$?
-        kill "$reference" 2>/dev/null || true
-        wait "$reference" 2>/dev/null || true
+        (cd "$2" && "$3" "$4" "$5" "$6" "$reference" "$recording") >"$7" || status=$?
+        kill "$reference" "$recording" 2>/dev/null || true
+        wait "$reference" "$recording" 2>/dev/null || true
         exit $status' bash "$(source_caps "$width" "$height")" "$build/bin" \
-        "$build/bench/live/bench_live" "$width" "$height" "$seconds" "$out" \
+        "$build/bench/live/bench_live" "$width" "$height" "$seconds" "$out" "$out.peer.avi" \
         2>"$out.log" </dev/null
 }
 
@@ -78,13 +85,21 @@ for size in "${sizes[@]}"; do
         { v[$1] = $2 }
         function row(name, value, target) { printf "%-11s %-52s %10.2f  %s\n", size, name, value, target }
         END {
-            cpu_target = (size == "640x480") ? "<= 1.5" : "<= 1.0"
+            cpu_target = (size == "640x480") ? "<= 1.2" : (size == "1280x1024") ? "<= 1.0" : "<= 0.8"
             row("CPU program / CPU gst-launch (live view)",
                 v["live_reference_cpu_s"] > 0 ? v["live_cpu_s"] / v["live_reference_cpu_s"] : 0, cpu_target)
             perframe = (v["live_cpu_s"] - v["live_camera_cpu_s"]) / v["live_frames"]
             row("camera-to-screen work per frame / memcpy", perframe * 1000 / v["memcpy_ms"], "<= 5")
-            row("resident memory, live view (MB, mean)", v["resident_mean_mb"], "<= 200")
-            row("resident memory, live view (MB, max)", v["resident_max_mb"], "<= 200")
+            # Where the work per frame goes, each against the memcpy of a frame.
+            stage = 1000 / v["memcpy_ms"] / v["live_frames"]
+            other = v["live_cpu_s"] - v["live_camera_cpu_s"] - v["live_capture_cpu_s"] \
+                    - v["live_processing_cpu_s"] - v["live_window_cpu_s"]
+            row("  stage: capture thread / memcpy", v["live_capture_cpu_s"] * stage, "")
+            row("  stage: processing thread / memcpy", v["live_processing_cpu_s"] * stage, "")
+            row("  stage: window (GUI thread) / memcpy", v["live_window_cpu_s"] * stage, "")
+            row("  stage: other threads (X, GStreamer) / memcpy", other * stage, "")
+            row("resident memory, live view (MB, mean)", v["resident_mean_mb"], "<= 160")
+            row("resident memory, live view (MB, max)", v["resident_max_mb"], "<= 160")
             row("MJPEG recorder fps / camera fps", recorder / rate, ">= 2")
             row("processed fps / camera fps, live view", v["live_frames"] / v["live_wall_s"] / rate, ">= 0.99")
             row("processed fps / camera fps, recording", v["recording_frames"] / v["recording_wall_s"] / rate, ">= 0.99")
@@ -95,5 +110,9 @@ for size in "${sizes[@]}"; do
             row("recording: playing time / wall-clock time", v["avi_playing_s"] / v["recorded_wall_s"], "1 +- 0.02")
             row("CPU program / CPU gst-launch (recording)",
                 v["recording_reference_cpu_s"] > 0 ? v["recording_cpu_s"] / v["recording_reference_cpu_s"] : 0, "")
+            row("CPU program / CPU gst-launch showing and recording",
+                v["recording_recording_reference_cpu_s"] > 0 ? v["recording_cpu_s"] / v["recording_recording_reference_cpu_s"] : 0, "<= 1.0")
+            row("  recording stage: encoders / memcpy",
+                v["recording_encoder_cpu_s"] * 1000 / v["memcpy_ms"] / v["recording_frames"], "")
         }' "$out"
 done

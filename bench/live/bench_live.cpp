@@ -125,7 +125,13 @@ struct Sample
 {
     double processCpu = 0.0;
     double cameraCpu = 0.0;
+    // The stages of the program: its threads by name, the window's is the main one.
+    double captureCpu = 0.0;
+    double processingCpu = 0.0;
+    double encoderCpu = 0.0;
+    double windowCpu = 0.0;
     double referenceCpu = 0.0;
+    double recordingReferenceCpu = 0.0;
     long frames = 0;
     qint64 nanoseconds = 0;
 };
@@ -133,9 +139,9 @@ struct Sample
 class Meter
 {
 public:
-    explicit Meter(qint64 referencePid)
-        : referenceStat(referencePid > 0 ? QStringLiteral("/proc/%1/stat").arg(referencePid)
-                                         : QString())
+    Meter(qint64 referencePid, qint64 recordingReferencePid)
+        : referenceStat(statFile(referencePid))
+        , recordingReferenceStat(statFile(recordingReferencePid))
     {
         clock.start();
     }
@@ -145,8 +151,14 @@ public:
         Sample now;
         now.processCpu = statCpuSeconds(QStringLiteral("/proc/self/stat"));
         now.cameraCpu = threadCpuSeconds(QStringLiteral("videotestsrc"));
+        now.captureCpu = threadCpuSeconds(QStringLiteral("CaptureThread"));
+        now.processingCpu = threadCpuSeconds(QStringLiteral("ProcessingThrea"));
+        now.encoderCpu = threadCpuSeconds(QStringLiteral("VideoEncoder"));
+        now.windowCpu = statCpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(getpid()));
         if (!referenceStat.isEmpty())
             now.referenceCpu = statCpuSeconds(referenceStat);
+        if (!recordingReferenceStat.isEmpty())
+            now.recordingReferenceCpu = statCpuSeconds(recordingReferenceStat);
         now.frames = processedFrames;
         now.nanoseconds = clock.nsecsElapsed();
         return now;
@@ -171,7 +183,13 @@ public:
     double residentMax = 0.0;
 
 private:
+    static QString statFile(qint64 pid)
+    {
+        return pid > 0 ? QStringLiteral("/proc/%1/stat").arg(pid) : QString();
+    }
+
     QString referenceStat;
+    QString recordingReferenceStat;
     QElapsedTimer clock;
     double residentSum = 0.0;
     int residentSamples = 0;
@@ -190,7 +208,13 @@ void reportPhase(const char *phase, const Sample &start, const Sample &end)
     std::printf("%s_frames %ld\n", phase, frames);
     std::printf("%s_cpu_s %.4f\n", phase, end.processCpu - start.processCpu);
     std::printf("%s_camera_cpu_s %.4f\n", phase, end.cameraCpu - start.cameraCpu);
+    std::printf("%s_capture_cpu_s %.4f\n", phase, end.captureCpu - start.captureCpu);
+    std::printf("%s_processing_cpu_s %.4f\n", phase, end.processingCpu - start.processingCpu);
+    std::printf("%s_encoder_cpu_s %.4f\n", phase, end.encoderCpu - start.encoderCpu);
+    std::printf("%s_window_cpu_s %.4f\n", phase, end.windowCpu - start.windowCpu);
     std::printf("%s_reference_cpu_s %.4f\n", phase, end.referenceCpu - start.referenceCpu);
+    std::printf("%s_recording_reference_cpu_s %.4f\n", phase,
+                end.recordingReferenceCpu - start.recordingReferenceCpu);
 }
 
 } // namespace
@@ -198,13 +222,15 @@ void reportPhase(const char *phase, const Sample &start, const Sample &end)
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT SECONDS [REFERENCE_PID]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDTH HEIGHT SECONDS [REFERENCE_PID [RECORDING_PID]]\n",
+                     argv[0]);
         return 2;
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
     const int seconds = std::atoi(argv[3]);
     const qint64 referencePid = argc > 4 ? std::atoll(argv[4]) : 0;
+    const qint64 recordingReferencePid = argc > 5 ? std::atoll(argv[5]) : 0;
 
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\ncamdesk.frames.debug=true"));
     previousHandler = qInstallMessageHandler(countFrames);
@@ -224,7 +250,7 @@ int main(int argc, char *argv[])
     settings->videoSize = QSize(width, height);
     settings->showDateTimeString = true;
 
-    Meter meter(referencePid);
+    Meter meter(referencePid, recordingReferencePid);
     MainWindow window;
     window.show();
 
