@@ -112,7 +112,5 @@ for size in "${sizes[@]}"; do
                 v["recording_reference_cpu_s"] > 0 ? v["recording_cpu_s"] / v["recording_reference_cpu_s"] : 0, "")
             row("CPU program / CPU gst-launch showing and recording",
                 v["recording_recording_reference_cpu_s"] > 0 ? v["recording_cpu_s"] / v["recording_recording_reference_cpu_s"] : 0, "<= 1.0")
-            row("  recording stage: encoders / memcpy",
-                v["recording_encoder_cpu_s"] * 1000 / v["memcpy_ms"] / v["recording_frames"], "")
         }' "$out"
 done

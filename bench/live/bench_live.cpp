@@ -128,7 +128,6 @@ struct Sample
     // The stages of the program: its threads by name, the window's is the main one.
     double captureCpu = 0.0;
     double processingCpu = 0.0;
-    double encoderCpu = 0.0;
     double windowCpu = 0.0;
     double referenceCpu = 0.0;
     double recordingReferenceCpu = 0.0;
@@ -153,7 +152,6 @@ public:
         now.cameraCpu = threadCpuSeconds(QStringLiteral("videotestsrc"));
         now.captureCpu = threadCpuSeconds(QStringLiteral("CaptureThread"));
         now.processingCpu = threadCpuSeconds(QStringLiteral("ProcessingThrea"));
-        now.encoderCpu = threadCpuSeconds(QStringLiteral("VideoEncoder"));
         now.windowCpu = statCpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(getpid()));
         if (!referenceStat.isEmpty())
             now.referenceCpu = statCpuSeconds(referenceStat);
@@ -210,7 +208,6 @@ void reportPhase(const char *phase, const Sample &start, const Sample &end)
     std::printf("%s_camera_cpu_s %.4f\n", phase, end.cameraCpu - start.cameraCpu);
     std::printf("%s_capture_cpu_s %.4f\n", phase, end.captureCpu - start.captureCpu);
     std::printf("%s_processing_cpu_s %.4f\n", phase, end.processingCpu - start.processingCpu);
-    std::printf("%s_encoder_cpu_s %.4f\n", phase, end.encoderCpu - start.encoderCpu);
     std::printf("%s_window_cpu_s %.4f\n", phase, end.windowCpu - start.windowCpu);
     std::printf("%s_reference_cpu_s %.4f\n", phase, end.referenceCpu - start.referenceCpu);
     std::printf("%s_recording_reference_cpu_s %.4f\n", phase,
