@@ -10,4 +10,6 @@ cmake -S "$here" -B "$build" -DCAMDESK_TSAN=ON -DCAMDESK_BUILD_BENCH=OFF >/dev/n
 cmake --build "$build" --parallel "$(nproc)" --target camdesk_thread_tests
 export TSAN_OPTIONS="halt_on_error=1:abort_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1"
 cd "$build"
-ctest --output-on-failure --parallel "$(nproc)" -L threads "$@"
+# Half the cores: the recording tests want their encoders' speed, which the
+# sanitizer already cuts several times.
+ctest --output-on-failure --parallel "$(( ($(nproc) + 1) / 2 ))" -L threads "$@"
