@@ -84,10 +84,9 @@ QList<VideoDevice> SysfsDeviceReader::receiverDevices() const
         if (device.friendlyName.isNull())
             device.friendlyName = device.description;
         // Frontends carry no frames for OpenCV; the node is named for reference only.
-        device.source = QStringLiteral("%1/dvb/adapter%2/frontend%3")
-                            .arg(m_devRoot)
-                            .arg(node.adapter)
-                            .arg(node.frontend);
+        device.source
+            = QStringLiteral("%1/dvb/adapter%2/frontend%3")
+                  .arg(m_devRoot, QString::number(node.adapter), QString::number(node.frontend));
         devices.append(device);
     }
     return devices;

@@ -15,6 +15,7 @@
 #include "snapwatchapi.h"
 #include "thumbnailloader.h"
 #include "translationfile.h"
+#include "videodevicelayer.h"
 #include "waitcursor.h"
 
 #include <phonon/phononnamespace.h>
@@ -39,8 +40,12 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -89,6 +94,20 @@ void releaseSnapshotLibrary()
 double photoDotsPerMeter(int liveDotsPerMeter, float factor)
 {
     return liveDotsPerMeter * double(factor) + 0.5;
+}
+
+// Why a camera node that was found would not open, as the system says; empty where it says
+// nothing (a stand-in source, or a node that opens but does not stream).
+QString openFailureReason(int deviceNumber)
+{
+    const VideoDevice device = VideoDeviceLayer::videoInputDevice(deviceNumber);
+    if (device.sourceKind != VideoDevice::SourceKind::V4l2Node)
+        return QString();
+    const int node = ::open(QFile::encodeName(device.source).constData(), O_RDWR | O_NONBLOCK);
+    if (node < 0)
+        return qt_error_string(errno);
+    ::close(node);
+    return QString();
 }
 
 void setLabelColours(QLabel *label)
@@ -161,6 +180,13 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // Nothing of the window may run from here on: hiding it takes the focus out of the
+    // magnification box, whose signal would reach a window that is half gone.
+    qApp->removeEventFilter(this);
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    disconnect(GlobelSettings::instance(), nullptr, this, nullptr);
+
     delete iconTimer;
     delete cameraTimer;
     messageLabel.reset();
@@ -186,16 +212,24 @@ void MainWindow::connectCamera(int width, int height)
     qDebug() << nameBuffer;
 
     if (deviceNumber == -1) {
-        showCameraNotice();
+        showCameraNotFound();
         return;
     }
 
-    hideCameraNotice();
-
     queueCapacity = 1;
     controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
-    if (!controller->captureThread->hasCamera())
+    if (!controller->captureThread->hasCamera()) {
+        // Busy in another program, not permitted, or not streaming: said so, and tried
+        // again at the next search as a missing camera is.
+        releaseController();
+        const QString reason = openFailureReason(deviceNumber);
+        showCameraNotice(
+            reason.isEmpty()
+                ? tr("The microscope was found but could not be opened.")
+                : tr("The microscope was found but could not be opened: %1").arg(reason));
         return;
+    }
+    hideCameraNotice();
 
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
 
@@ -238,12 +272,16 @@ void MainWindow::reconnectCamera(int width, int height)
     char nameBuffer[512] = "None";
     const int found = findMicroscopeCamera(nameBuffer);
     if (found == -1) {
-        showCameraNotice();
+        showCameraNotFound();
         return;
     }
     qDebug() << nameBuffer;
     if (!controller->captureThread->reopenCamera(found, width, height)) {
-        showCameraNotice();
+        const QString reason = openFailureReason(found);
+        showCameraNotice(
+            reason.isEmpty()
+                ? tr("The microscope was found but could not be opened.")
+                : tr("The microscope was found but could not be opened: %1").arg(reason));
         return;
     }
     deviceNumber = found;
@@ -255,13 +293,21 @@ void MainWindow::reconnectCamera(int width, int height)
     openSnapshotButton();
 }
 
-void MainWindow::showCameraNotice()
+void MainWindow::showCameraNotFound()
 {
-    messageLabel->resize(288, 112);
-    messageLabel->setText(tr("Please connect your Microscope to your computer!"));
+    showCameraNotice(tr("Please connect your Microscope to your computer!"));
+}
+
+void MainWindow::showCameraNotice(const QString &text)
+{
+    messageLabel->setText(text);
+    // A reason the system gives may need more lines than the notice has.
+    const int height = std::max(112, messageLabel->heightForWidth(288));
+    messageLabel->resize(288, height);
     messageLabel->setParent(ui->frameLabel);
     setLabelColours(messageLabel.get());
-    messageLabel->move((ui->frameLabel->width() - 288) / 2, (ui->frameLabel->height() - 112) / 2);
+    messageLabel->move((ui->frameLabel->width() - 288) / 2,
+                       (ui->frameLabel->height() - height) / 2);
     messageLabel->show();
 
     ui->actionPhoto->setEnabled(false);
@@ -304,7 +350,7 @@ void MainWindow::doCameraLost()
     ui->frameLabel->clearFrame();
     if (closeSnapshotDevice)
         closeSnapshotDevice();
-    showCameraNotice();
+    showCameraNotFound();
     cameraTimer->start(1500);
 }
 
@@ -335,6 +381,8 @@ void MainWindow::updateFrame()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (endsHoverPreview(watched, event))
+        doMouseOutItem();
     // The processing thread scales each frame to the live view's size.
     if (watched == ui->frameLabel && event->type() == QEvent::Resize && controller)
         controller->processingThread->setViewSize(ui->frameLabel->size());
@@ -368,6 +416,24 @@ void MainWindow::releaseController()
         controller->destroyCaptureThread();
     }
     controller.reset();
+}
+
+// Watched while the hover preview shows: the pointer over anything but the photo list, or a
+// menu or a modal window that takes the pointer, ends it.
+bool MainWindow::endsHoverPreview(QObject *watched, QEvent *event) const
+{
+    if (!ui->PreviewLabel->isVisible() || !watched->isWidgetType())
+        return false;
+    const auto *widget = static_cast<QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        return widget != ui->PhotolistView->viewport();
+    case QEvent::Show:
+        return widget->isWindow() && (widget->windowType() == Qt::Popup || widget->isModal());
+    default:
+        return false;
+    }
 }
 
 bool MainWindow::hasShownFrame() const
@@ -446,7 +512,17 @@ void MainWindow::initWidgets()
     for (QAction *action : ui->menuLanguage->actions())
         languageGroup->addAction(action);
 
-    ui->PreviewLabel->hide();
+    // The hover preview covers the live view with the view's own dark background, so that
+    // its picture or its notice reads the same over any live picture.
+    QLabel *preview = ui->PreviewLabel;
+    preview->setAutoFillBackground(true);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setWordWrap(true);
+    QPalette previewColours = preview->palette();
+    previewColours.setColor(QPalette::All, preview->backgroundRole(), Qt::darkGray);
+    previewColours.setColor(QPalette::All, preview->foregroundRole(), Qt::white);
+    preview->setPalette(previewColours);
+    preview->hide();
 }
 
 void MainWindow::connectSignals()
@@ -471,7 +547,8 @@ void MainWindow::connectSignals()
 
 void MainWindow::videoSizeChanged(int width, int height)
 {
-    const QString sizeText = QStringLiteral("%1*%2").arg(width).arg(height);
+    const QString sizeText
+        = QStringLiteral("%1*%2").arg(QString::number(width), QString::number(height));
     for (QAction *action : ui->menuPreview_Size->actions()) {
         if (action->text().contains(sizeText))
             action->setChecked(true);
@@ -783,6 +860,8 @@ void MainWindow::doMouseInItem(const QString &path)
         previewRequest = previewLoader->request(path, preview->size());
     }
     statusLabel->setText(preview->toolTip());
+    if (!preview->isVisible())
+        qApp->installEventFilter(this);
     preview->show();
 }
 
@@ -795,11 +874,16 @@ void MainWindow::showPreview(quint64 request, const PictureReader::Picture &pict
     const bool known = picture.status == PictureReader::Status::Ok
                        || picture.status == PictureReader::Status::TooLarge;
     const QSize size = known ? picture.fullSize : QSize(0, 0);
-    preview->setToolTip(QStringLiteral("%1*%2").arg(size.width()).arg(size.height()));
-    if (picture.status == PictureReader::Status::TooLarge)
-        preview->setText(PictureReader::message(picture, previewPath));
-    else
+    preview->setToolTip(
+        QStringLiteral("%1*%2").arg(QString::number(size.width()), QString::number(size.height())));
+    if (picture.status == PictureReader::Status::TooLarge) {
+        // The name no wider than the view, so that the notice wraps inside it.
+        const QString name = preview->fontMetrics().elidedText(
+            QFileInfo(previewPath).fileName(), Qt::ElideMiddle, preview->width() * 9 / 10);
+        preview->setText(PictureReader::message(picture, name));
+    } else {
         preview->setPixmap(QPixmap::fromImage(picture.image));
+    }
     if (preview->isVisible())
         statusLabel->setText(preview->toolTip());
 }
@@ -812,6 +896,7 @@ void MainWindow::doMouseOutItem()
     preview->clear();
     previewPath.clear();
     previewRequest = 0;
+    qApp->removeEventFilter(this);
     preview->hide();
     preview->setParent(this);
     videoSizeChanged(frameWidth, frameHeight);
@@ -819,13 +904,38 @@ void MainWindow::doMouseOutItem()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    GlobelSettings::instance()->saveSettings();
+    // An editor that is told Cancel keeps the whole program as it is.
+    if (!closeOtherWindows()) {
+        event->ignore();
+        return;
+    }
     // A recording the timed capture started runs without the Video entry
-    // checked; it is ended here all the same.
+    // checked; it is ended here all the same, and listed before the lists are saved.
     if (hasShownFrame())
         stopRecording();
+    cameraTimer->stop();
+    GlobelSettings::instance()->saveSettings();
+    ui->PhotolistView->saveList();
+    ui->VideolistView->saveList();
+    releaseController();
     event->accept();
-    QApplication::closeAllWindows();
+}
+
+// Asks every other window to close, editors and players with their own questions; false as
+// soon as one refuses.
+bool MainWindow::closeOtherWindows()
+{
+    QList<QPointer<QWidget>> others;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        // The live view is a window of its own while full screen.
+        if (window != this && window != ui->frameLabel && window->isVisible())
+            others << window;
+    }
+    for (const QPointer<QWidget> &window : qAsConst(others)) {
+        if (window && window->isVisible() && !window->close())
+            return false;
+    }
+    return true;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

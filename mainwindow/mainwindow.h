@@ -81,13 +81,16 @@ private:
     void connectCamera(int width, int height);
     void reconnectCamera(int width, int height);
     void openSnapshotButton();
-    void showCameraNotice();
+    void showCameraNotice(const QString &text);
+    void showCameraNotFound();
     void hideCameraNotice();
     void stopRecording();
     void releaseController();
     void initWidgets();
     void connectSignals();
     bool hasShownFrame() const;
+    bool closeOtherWindows();
+    bool endsHoverPreview(QObject *watched, QEvent *event) const;
     void showPreview(quint64 request, const PictureReader::Picture &picture);
     void reportCaptureFailure(const QString &text);
     void doRecordingFault(const QString &message);

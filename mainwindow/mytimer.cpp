@@ -40,6 +40,7 @@ MyTimer::MyTimer(QWidget *parent)
     ui->startButton->setCheckable(true);
     ui->dateTimeEdit->setDateTime(QDateTime::currentDateTime());
     pollTimer = new QTimer(this);
+    pollTimer->setTimerType(Qt::PreciseTimer);
     connect(pollTimer, &QTimer::timeout, this, &MyTimer::timeoutslot);
     connect(ui->radioPhoto, &QRadioButton::toggled, this, &MyTimer::setPhotoRadio);
     connect(ui->startButton, &QPushButton::pressed, this, &MyTimer::Start);
@@ -59,13 +60,30 @@ void MyTimer::setPhotoRadio(bool photo)
     ui->spinVideoTime->setEnabled(!photo);
 }
 
+QDateTime MyTimer::startTime() const
+{
+    QDateTime start = ui->dateTimeEdit->dateTime();
+    const QTime shown = start.time();
+    start.setTime(QTime(shown.hour(), shown.minute(), shown.second()));
+    return start;
+}
+
 void MyTimer::Start()
 {
     SlotScope scope(this);
-    if (QDateTime::currentDateTime().secsTo(ui->dateTimeEdit->dateTime()) > 0) {
+    // A recording of no length makes a video of no frames, which players refuse.
+    if (ui->radioVideo->isChecked() && ui->spinVideoTime->value() < 1) {
+        ui->startButton->setChecked(false);
+        QMessageBox::warning(nullptr, tr("Warning"),
+                             tr("The recording time must be at least one second!"),
+                             QMessageBox::Yes, QMessageBox::Yes);
+        return;
+    }
+    if (QDateTime::currentDateTime().secsTo(startTime()) > 0) {
         ui->startButton->setEnabled(false);
-        pollTimer->start(1000);
-        showCountdown(QDateTime::currentDateTime().msecsTo(ui->dateTimeEdit->dateTime()));
+        const qint64 left = QDateTime::currentDateTime().msecsTo(startTime());
+        showCountdown(left);
+        pollAtNextWholeSecond(left);
         for (QWidget *input :
              {static_cast<QWidget *>(ui->dateTimeEdit), static_cast<QWidget *>(ui->spinInterval),
               static_cast<QWidget *>(ui->spinTotalNumber),
@@ -110,9 +128,10 @@ void MyTimer::timeoutslot()
     if (shotsLeft == 0) {
         // Any poll from the start time on begins the series: a machine that
         // was busy or asleep at that second must not leave it waiting.
-        const qint64 left = QDateTime::currentDateTime().msecsTo(ui->dateTimeEdit->dateTime());
+        const qint64 left = QDateTime::currentDateTime().msecsTo(startTime());
         if (left > 0) {
             showCountdown(left);
+            pollAtNextWholeSecond(left);
             return;
         }
         ui->countdownLabel->clear();
@@ -125,10 +144,18 @@ void MyTimer::timeoutslot()
 void MyTimer::showCountdown(qint64 milliseconds)
 {
     const qint64 seconds = (milliseconds + 999) / 1000;
+    const auto twoDigits
+        = [](qint64 value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
     ui->countdownLabel->setText(tr("Starts in %1:%2:%3")
-                                    .arg(seconds / 3600)
-                                    .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                                    .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+                                    .arg(QString::number(seconds / 3600),
+                                         twoDigits(seconds / 60 % 60), twoDigits(seconds % 60)));
+}
+
+// The countdown turns, and the series starts, on the whole seconds of the start time.
+void MyTimer::pollAtNextWholeSecond(qint64 millisecondsToStart)
+{
+    const qint64 part = millisecondsToStart % 1000;
+    pollTimer->start(static_cast<int>(part > 0 ? part : 1000));
 }
 
 void MyTimer::takeFirstShot()

@@ -1,6 +1,7 @@
 #ifndef MYTIMER_H
 #define MYTIMER_H
 
+#include <QDateTime>
 #include <QDialog>
 
 #include <memory>
@@ -36,7 +37,10 @@ protected:
 private:
     class SlotScope;
 
+    // The start time as the dialog shows it: to the second, with no milliseconds behind it.
+    QDateTime startTime() const;
     void showCountdown(qint64 milliseconds);
+    void pollAtNextWholeSecond(qint64 millisecondsToStart);
     void takeFirstShot();
     void takeNextShot();
     bool recordFor(int seconds);

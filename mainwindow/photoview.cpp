@@ -4,6 +4,7 @@
 #include "desktoptrash.h"
 #include "picturereader.h"
 #include "previewwindow.h"
+#include "thumbnaildelegate.h"
 #include "waitcursor.h"
 
 #include <QAction>
@@ -21,8 +22,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QVector>
@@ -139,6 +142,13 @@ PhotoView::PhotoView(QWidget *parent)
     setGridSize(QSize(148, 160));
     setIconSize(QSize(144, 144));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Every item as large as a thumbnail and its name from the start, drawn with the
+    // thumbnail of the moment: an icon that arrives later never changes the item's geometry.
+    setUniformItemSizes(true);
+    setItemDelegate(new ThumbnailDelegate(
+        gridSize() - QSize(4, 4),
+        [this](const QModelIndex &index) { return thumbnailToDraw(index); }, this));
+    thumbnails.setMaxCost(thumbnailCacheKiB);
 
     openAction = new QAction(this);
     saveAsAction = new QAction(this);
@@ -151,6 +161,9 @@ PhotoView::PhotoView(QWidget *parent)
 
     connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
     fileWork.setMaxThreadCount(1);
+    // Reads queued for rows scrolled past would hold up those now on screen.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PhotoView::forgetQueuedThumbnails);
 
     // Written soon after each change, so that a crash or a kill loses nothing.
     saveTimer.setSingleShot(true);
@@ -230,21 +243,51 @@ QString PhotoView::strippedName(const QString &fullFileName)
 
 void PhotoView::appendItem(const QString &path)
 {
-    // The item shows at once; its icon follows when the picture is decoded.
+    // The item shows at once; its thumbnail is read when it comes on screen.
     auto *item = new QStandardItem(strippedName(path));
     item->setToolTip(path);
     itemModel->appendRow(item);
-    const quint64 id = thumbnailLoader.request(iconFileFor(path), iconSize());
-    pendingIcons.insert(id, QPersistentModelIndex(item->index()));
+}
+
+QPixmap PhotoView::thumbnail(int row) const
+{
+    const QString path = itemModel->index(row, 0).data(Qt::ToolTipRole).toString();
+    const QPixmap *picture = thumbnails.object(iconFileFor(path));
+    return picture ? *picture : QPixmap();
+}
+
+QPixmap PhotoView::thumbnailToDraw(const QModelIndex &index)
+{
+    const QString file = iconFileFor(index.data(Qt::ToolTipRole).toString());
+    if (const QPixmap *picture = thumbnails.object(file))
+        return *picture;
+    if (!requestedIcons.contains(file)) {
+        const quint64 id = thumbnailLoader.request(file, iconSize());
+        pendingIcons.insert(id, file);
+        requestedIcons.insert(file, id);
+    }
+    return QPixmap();
 }
 
 void PhotoView::setThumbnail(quint64 id, const PictureReader::Picture &picture)
 {
-    const QPersistentModelIndex index = pendingIcons.take(id);
-    if (!index.isValid() || picture.image.isNull())
+    const QString file = pendingIcons.take(id);
+    if (file.isNull())
         return;
-    if (QStandardItem *item = itemModel->itemFromIndex(index))
-        item->setIcon(QIcon(QPixmap::fromImage(picture.image)));
+    requestedIcons.remove(file);
+    auto *pixmap
+        = new QPixmap(picture.image.isNull() ? QPixmap() : QPixmap::fromImage(picture.image));
+    const int kiB = std::max<qint64>(1, qint64(pixmap->width()) * pixmap->height() * pixmap->depth()
+                                            / 8 / 1024);
+    thumbnails.insert(file, pixmap, kiB);
+    viewport()->update();
+}
+
+void PhotoView::forgetQueuedThumbnails()
+{
+    thumbnailLoader.dropQueued();
+    pendingIcons.clear();
+    requestedIcons.clear();
 }
 
 QString PhotoView::listFileName() const

@@ -4,11 +4,12 @@
 #include "photolistentry.h"
 #include "thumbnailloader.h"
 
+#include <QCache>
 #include <QHash>
 #include <QList>
 #include <QListView>
 #include <QMap>
-#include <QPersistentModelIndex>
+#include <QPixmap>
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
@@ -47,6 +48,11 @@ public:
     // Sets the context menu's texts in the current language.
     void retranslateMenu();
 
+    // The thumbnail drawn for a row: null until it has been read, which happens only once the
+    // row has been on screen.
+    QPixmap thumbnail(int row) const;
+    static constexpr int thumbnailCacheKiB = 16 * 1024;
+
     QList<PhotoListEntry *> entries;
     // Picture path to the editor showing it; the editors keep their own entries up to date.
     QMap<QString, PreviewWindow *> openWindows;
@@ -81,7 +87,9 @@ private:
     void reportFailures(const QString &title, const QStringList &failures);
     void appendItem(const QString &path);
     void deleteSelected();
+    QPixmap thumbnailToDraw(const QModelIndex &index);
     void setThumbnail(quint64 id, const PictureReader::Picture &picture);
+    void forgetQueuedThumbnails();
     void listChanged();
     void saveSoon();
     bool writeList(QString *reason);
@@ -95,7 +103,11 @@ private:
     QAction *deleteAllAction = nullptr;
 
     ThumbnailLoader thumbnailLoader;
-    QHash<quint64, QPersistentModelIndex> pendingIcons;
+    // By picture file, so that a thumbnail follows its photo through removals; a file that
+    // could not be read is kept as a null picture, so that it is not read at every repaint.
+    QCache<QString, QPixmap> thumbnails;
+    QHash<quint64, QString> pendingIcons;
+    QHash<QString, quint64> requestedIcons;
     QTimer saveTimer;
     // The context menu's copies and moves to the trash, one at a time and in the order asked.
     QThreadPool fileWork;

@@ -98,6 +98,11 @@ quint64 ThumbnailLoader::request(const QString &fileName, const QSize &bound)
     return id;
 }
 
+void ThumbnailLoader::dropQueued()
+{
+    pool->clear();
+}
+
 bool ThumbnailLoader::cancelAll(int waitMs)
 {
     pool->clear();

@@ -30,6 +30,8 @@ public:
 
     // Queues the picture; pictureReady follows with the returned id.
     quint64 request(const QString &fileName, const QSize &bound);
+    // Drops the requests that have not started yet; their pictures never come.
+    void dropQueued();
     // Drops what has not started yet and waits up to waitMs for the reads under
     // way. A read still running then (a file on a share that stopped
     // answering) is abandoned: it ends on its own and its picture reaches

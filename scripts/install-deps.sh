@@ -12,7 +12,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-x
     gstreamer1.0-tools
     libbenchmark-dev
-    xvfb xauth x11-utils imagemagick
+    xvfb xauth x11-utils imagemagick libxtst-dev
     fonts-ipafont-gothic fonts-nanum qttranslations5-l10n
     clang-format
 )

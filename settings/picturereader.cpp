@@ -86,10 +86,10 @@ QString PictureReader::message(const Picture &picture, const QString &fileName)
     case Status::Unreadable:
         return tr("%1 cannot be read as a picture.").arg(name);
     case Status::TooLarge:
+        // In one call: a name holding "%2" must come out as it is.
         return tr("%1 is too large to show: %2*%3 pixels.")
-            .arg(name)
-            .arg(picture.fullSize.width())
-            .arg(picture.fullSize.height());
+            .arg(name, QString::number(picture.fullSize.width()),
+                 QString::number(picture.fullSize.height()));
     }
     return QString();
 }

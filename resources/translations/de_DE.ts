@@ -303,6 +303,14 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>Das Mikroskop wurde gefunden, konnte aber nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>Das Mikroskop wurde gefunden, konnte aber nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ bitte führen Sie zuerst eine Kalibrierung durch!</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Beginnt in %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>Die Aufnahmezeit muss mindestens eine Sekunde betragen!</translation>
     </message>
 </context>
 <context>

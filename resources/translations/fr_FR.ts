@@ -303,6 +303,14 @@ veuillez d&apos;abord procéder à un étalonnage !</translation>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>Le microscope a été trouvé mais n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>Le microscope a été trouvé mais n&apos;a pas pu être ouvert : %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ veuillez d&apos;abord procéder à un étalonnage !</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Début dans %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>La durée d&apos;enregistrement doit être d&apos;au moins une seconde !</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@ eseguire prima una calibrazione!</translation>
         <source>Version %1</source>
         <translation>Versione %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>Il microscopio è stato trovato ma non è stato possibile aprirlo.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>Il microscopio è stato trovato ma non è stato possibile aprirlo: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ eseguire prima una calibrazione!</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Inizio tra %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>Il tempo di registrazione deve essere di almeno un secondo!</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@ please execute calibration firstly!</source>
         <source>Version %1</source>
         <translation>バージョン %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>顕微鏡が見つかりましたが、開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>顕微鏡が見つかりましたが、開けませんでした: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>開始まで %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>録画時間は1秒以上にしてください!</translation>
     </message>
 </context>
 <context>

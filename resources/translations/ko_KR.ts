@@ -303,6 +303,14 @@ please execute calibration firstly!</source>
         <source>Version %1</source>
         <translation>버전 %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>현미경을 찾았지만 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>현미경을 찾았지만 열 수 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>%1:%2:%3 후 시작</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>녹화 시간은 1초 이상이어야 합니다!</translation>
     </message>
 </context>
 <context>

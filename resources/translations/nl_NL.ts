@@ -303,6 +303,14 @@ voer eerst een kalibratie uit!</translation>
         <source>Version %1</source>
         <translation>Versie %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>De microscoop is gevonden maar kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>De microscoop is gevonden maar kon niet worden geopend: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ voer eerst een kalibratie uit!</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Start over %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>De opnametijd moet minstens één seconde zijn!</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@ najpierw przeprowadź kalibrację!</translation>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>Mikroskop został znaleziony, ale nie można go otworzyć.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>Mikroskop został znaleziony, ale nie można go otworzyć: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ najpierw przeprowadź kalibrację!</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Start za %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>Czas nagrywania musi wynosić co najmniej jedną sekundę!</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@ faça primeiro uma calibração!</translation>
         <source>Version %1</source>
         <translation>Versão %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>O microscópio foi encontrado mas não pôde ser aberto.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>O microscópio foi encontrado mas não pôde ser aberto: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ faça primeiro uma calibração!</translation>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Começa dentro de %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>O tempo de gravação tem de ser de pelo menos um segundo!</translation>
     </message>
 </context>
 <context>

@@ -303,6 +303,14 @@ please execute calibration firstly!</source>
         <source>Version %1</source>
         <translation>Версия %1</translation>
     </message>
+    <message>
+        <source>The microscope was found but could not be opened.</source>
+        <translation>Микроскоп найден, но его не удалось открыть.</translation>
+    </message>
+    <message>
+        <source>The microscope was found but could not be opened: %1</source>
+        <translation>Микроскоп найден, но его не удалось открыть: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeasureContext</name>
@@ -399,6 +407,10 @@ please execute calibration firstly!</source>
     <message>
         <source>Starts in %1:%2:%3</source>
         <translation>Начало через %1:%2:%3</translation>
+    </message>
+    <message>
+        <source>The recording time must be at least one second!</source>
+        <translation>Время записи должно быть не меньше одной секунды!</translation>
     </message>
 </context>
 <context>

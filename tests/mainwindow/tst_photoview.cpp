@@ -115,7 +115,9 @@ private slots:
 
     void iconsArriveLater();
     void videoIconComesFromStill();
-    void manyLargePhotosListAtOnce();
+    void itemGeometryNeverChanges();
+    void onlyWhatIsOnScreenIsRead();
+    void rowsNeverShownAreNotRead();
     void thumbnailDecodesAtIconSize();
     void iconsFollowTheirRowsAfterRemoval();
     void destroyedWhileIconsPending();
@@ -133,6 +135,13 @@ private slots:
 
 private:
     QString photo(const QString &name) const { return pictures.filePath(name); }
+    static void showView(PhotoView &view)
+    {
+        if (view.size() != QSize(400, 600))
+            view.resize(400, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
     QString dataFolder() const
     {
         return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -684,22 +693,44 @@ void TestPhotoView::iconsArriveLater()
     // The item is there at once with its text and tool tip.
     QCOMPARE(first.data().toString(), QStringLiteral("a.jpg"));
     QCOMPARE(first.data(Qt::ToolTipRole).toString(), photos.at(0));
+    showView(*view);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!first.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
-    const QIcon icon = first.data(Qt::DecorationRole).value<QIcon>();
-    const QSize shown = icon.actualSize(QSize(144, 144));
-    QCOMPARE(shown, QSize(144, 108));
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 10000);
+    const QPixmap icon = view->thumbnail(0);
+    QCOMPARE(icon.size(), QSize(144, 108));
     // The photo's own colours, not an empty picture.
-    const QImage picture = icon.pixmap(shown).toImage();
-    const QColor shownColour = picture.pixelColor(72, 54);
+    const QColor shownColour = icon.toImage().pixelColor(72, 54);
     const QColor photoColour = QColor::fromHsv(0, 200, 200);
     QVERIFY2(qAbs(shownColour.red() - photoColour.red()) < 8
                  && qAbs(shownColour.green() - photoColour.green()) < 8
                  && qAbs(shownColour.blue() - photoColour.blue()) < 8,
              qPrintable(shownColour.name()));
+    // And drawn in the list.
+    const QRect item = view->visualRect(first);
+    const QColor drawn
+        = view->viewport()->grab().toImage().pixelColor(item.center().x(), item.top() + 54);
+    QVERIFY2(qAbs(drawn.red() - photoColour.red()) < 8, qPrintable(drawn.name()));
 
     QTest::qWait(100);
-    QVERIFY(view->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(view->thumbnail(1).isNull());
+}
+
+void TestPhotoView::itemGeometryNeverChanges()
+{
+    const auto view = makeView();
+    view->addFile(photos.at(0));
+    view->addFile(photos.at(1));
+    showView(*view);
+    const QModelIndex second = view->model()->index(1, 0);
+    const QRect before = view->visualRect(second);
+    // A camera's thumbnail (4:3) and its name fit in the item before the thumbnail has come.
+    QVERIFY2(before.height() >= 108 + view->fontMetrics().height(),
+             qPrintable(QString::number(before.height())));
+    QVERIFY(before.width() >= 144);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(1).isNull(), 10000);
+    QCOMPARE(view->visualRect(second), before);
+    QCOMPARE(view->indexAt(before.center() + QPoint(0, 50)), second);
+    QCOMPARE(view->visualRect(view->model()->index(0, 0)).size(), before.size());
 }
 
 void TestPhotoView::videoIconComesFromStill()
@@ -714,40 +745,76 @@ void TestPhotoView::videoIconComesFromStill()
     view->addFile(video);
     QCOMPARE(itemToolTips(*view), QStringList({capitals, photo("no still.avi"), video}));
     QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("b.avi"));
+    showView(*view);
 
-    const QModelIndex withStill = view->model()->index(2, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!withStill.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(2).isNull(), 10000);
     QTest::qWait(100);
     // ".AVI" in capitals takes its icon from the file itself, which is no picture.
-    QVERIFY(view->model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    QVERIFY(view->model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(view->thumbnail(0).isNull());
+    QVERIFY(view->thumbnail(1).isNull());
     QFile::remove(video);
     QFile::remove(capitals);
 }
 
-void TestPhotoView::manyLargePhotosListAtOnce()
+void TestPhotoView::onlyWhatIsOnScreenIsRead()
 {
     QDir().mkpath(dataFolder());
     const int count = 40;
     QByteArray bytes = be32(count);
     for (int i = 0; i < count; ++i)
-        bytes += record(largePhoto);
+        bytes += record(largeColoured.at(i % 5));
     writeFile(photoListFile(), bytes);
 
     const auto view = makeView();
     view->resize(400, 600);
-    view->show();
     QVERIFY(view->loadList());
     QCOMPARE(view->model()->rowCount(), count);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (int row = 0; row < count; ++row) {
-                if (view->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull())
-                    return false;
-            }
-            return true;
-        }(),
-        60000);
+    showView(*view);
+    const auto shownRows = [&] {
+        QList<int> rows;
+        for (int row = 0; row < count; ++row) {
+            if (view->viewport()->rect().intersects(view->visualRect(view->model()->index(row, 0))))
+                rows << row;
+        }
+        return rows;
+    };
+    const auto allRead = [&](const QList<int> &rows) {
+        for (int row : rows) {
+            if (view->thumbnail(row).isNull())
+                return false;
+        }
+        return true;
+    };
+    const QList<int> first = shownRows();
+    QVERIFY(!first.isEmpty() && first.last() < count - 5);
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(first), 20000);
+
+    view->scrollToBottom();
+    const QList<int> last = shownRows();
+    QVERIFY(last.contains(count - 1));
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(last), 20000);
+}
+
+void TestPhotoView::rowsNeverShownAreNotRead()
+{
+    const auto view = makeView();
+    view->resize(400, 600);
+    QStringList copies;
+    for (int i = 0; i < 30; ++i) {
+        copies << photo(QStringLiteral("copy%1.jpg").arg(i));
+        QFile::remove(copies.last());
+        QVERIFY(QFile::copy(largeColoured.at(i % 5), copies.last()));
+        view->addFile(copies.last());
+    }
+    showView(*view);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
+    QTest::qWait(500);
+    // Rows never on screen cost no read and no memory.
+    QVERIFY(view->thumbnail(29).isNull());
+    view->scrollToBottom();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
+    for (const QString &copy : qAsConst(copies))
+        QFile::remove(copy);
 }
 
 void TestPhotoView::thumbnailDecodesAtIconSize()
@@ -775,21 +842,28 @@ void TestPhotoView::iconsFollowTheirRowsAfterRemoval()
     QCOMPARE(view->model()->rowCount(), count - (count + 2) / 3);
 
     QAbstractItemModel *model = view->model();
+    const auto onScreen = [&](int row) {
+        return view->viewport()->rect().contains(view->visualRect(model->index(row, 0)));
+    };
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (int row = 0; row < model->rowCount(); ++row) {
-                if (model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull())
+                if (onScreen(row) && view->thumbnail(row).isNull())
                     return false;
             }
             return true;
         }(),
         60000);
+    // What the list draws at each row on screen.
+    const QImage drawn = view->viewport()->grab().toImage();
     for (int row = 0; row < model->rowCount(); ++row) {
+        if (!onScreen(row))
+            continue;
         const QModelIndex index = model->index(row, 0);
+        const QRect item = view->visualRect(index);
         const QColor expected
             = largeColours.at(largeColoured.indexOf(index.data(Qt::ToolTipRole).toString()));
-        const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
-        const QColor shown = icon.pixmap(QSize(144, 144)).toImage().pixelColor(72, 54);
+        const QColor shown = drawn.pixelColor(item.center().x(), item.top() + 54);
         QVERIFY2(qAbs(shown.red() - expected.red()) < 12
                      && qAbs(shown.green() - expected.green()) < 12
                      && qAbs(shown.blue() - expected.blue()) < 12,
@@ -864,8 +938,8 @@ void TestPhotoView::filesThatBlockNeverHoldTheList()
         const auto view = makeView();
         QVERIFY(view->loadList());
         QCOMPARE(listedPaths(*view), listed);
-        const QModelIndex last = view->model()->index(2, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!last.data(Qt::DecorationRole).value<QIcon>().isNull(), 10000);
+        showView(*view);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(2).isNull(), 10000);
     }
     // Nothing ever waited in the pipe, and the list was saved whole.
     QCOMPARE(pipe.blockedReaders(), 0);

@@ -61,6 +61,10 @@
 // Menus (menuentry.h). menuEntry(menu, text) finds an entry by its text in a
 // menu and its submenus.
 //
+// The X mouse (xmouse.h). Under Xvfb an XMouse moves the server's pointer and presses its
+// first button through the XTEST extension, so that the program gets the events a user's
+// mouse would give, delivered by the server to whatever window lies under the pointer.
+//
 // Adding a test: camdesk_add_test(tst_<name> SOURCES tst_<name>.cpp LIBS ...)
 // in the folder's CMakeLists.txt (the test class is Test<Name>), and
 // camdesk_mark_sanitized(tst_<name>) to run it under the sanitizers as well; a
@@ -79,5 +83,6 @@
 #include "sysfstree.h"
 #include "testfiles.h"
 #include "videofiles.h"
+#include "xmouse.h"
 
 #endif // TESTSUPPORT_H

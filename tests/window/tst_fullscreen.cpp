@@ -20,24 +20,6 @@ using namespace WindowTest;
 
 namespace {
 
-// What the X server shows in a rectangle of the screen: a screenshot of the
-// root window, which only holds what is really mapped there.
-QImage screenArea(const QRect &area)
-{
-    QProcess import;
-    import.start(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
-                                            QStringLiteral("root"), QStringLiteral("-crop"),
-                                            QStringLiteral("%1x%2+%3+%4")
-                                                .arg(area.width())
-                                                .arg(area.height())
-                                                .arg(area.x())
-                                                .arg(area.y()),
-                                            QStringLiteral("+repage"), QStringLiteral("png:-")});
-    if (!import.waitForFinished(20000) || import.exitCode() != 0)
-        return QImage();
-    return QImage::fromData(import.readAllStandardOutput(), "PNG");
-}
-
 // The map state xwininfo reports for a native window ("IsViewable" when it
 // and all its ancestors are mapped).
 QString mapState(WId window)

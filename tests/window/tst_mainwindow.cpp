@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <cerrno>
 #include <iterator>
 #include <memory>
 
@@ -84,7 +86,9 @@ private slots:
     void showsTheCamerasRealSize();
     void dateTimeFlagsOnlyOnChange_data();
     void dateTimeFlagsOnlyOnChange();
+    void cameraThatDoesNotOpen_data();
     void cameraThatDoesNotOpen();
+    void teardownWithTheFocusInTheMagnificationBox();
     void teardownOrder();
     void plantedLibraryIsNotLoaded();
 
@@ -443,26 +447,69 @@ void TestMainWindow::dateTimeFlagsOnlyOnChange()
     qApp->removeEventFilter(&counter);
 }
 
+void TestMainWindow::cameraThatDoesNotOpen_data()
+{
+    QTest::addColumn<QJsonObject>("device");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("nothing to open")
+        << DeviceTable::microscope(QStringLiteral("none"))
+        << QStringLiteral("The microscope was found but could not be opened.");
+    // The system's reason, as for a node that another program holds.
+    QTest::newRow("node that does not open")
+        << DeviceTable::microscope(QStringLiteral("v4l2"),
+                                   QStringLiteral("/nonexistent-camdesk/video7"))
+        << QStringLiteral("The microscope was found but could not be opened: %1")
+               .arg(qt_error_string(ENOENT));
+}
+
 void TestMainWindow::cameraThatDoesNotOpen()
 {
-    StandInCamera broken;
-    broken.opens = false;
-    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {broken});
+    QFETCH(QJsonObject, device);
+    QFETCH(QString, notice);
+    const QString table = scratch->filePath(QStringLiteral("devices.json"));
+    QVERIFY(DeviceTable::use(table, {device}));
     buildWindow();
+    const auto shownNotice = [this] {
+        QStringList texts;
+        for (QLabel *label : child<QWidget>(window.get(), "frameLabel")
+                                 ->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        return texts;
+    };
+    QCOMPARE(shownNotice(), QStringList(notice));
     for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
-        QVERIFY2(action(window.get(), name)->isEnabled(), name);
-    for (QLabel *label : window->findChildren<QLabel *>())
-        QVERIFY(!label->isVisible() || label->text().isEmpty() || label->buddy());
-
-    // The camera was found, so no further search is made, even for a working one.
-    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
-    QTest::qWait(2000);
-    QVERIFY(!showsFrame(window.get()));
-
+        QVERIFY2(!action(window.get(), name)->isEnabled(), name);
     // No size is taken from a camera that is not open.
     action(window.get(), "action320_240")->trigger();
     QCOMPARE(GlobelSettings::instance()->videoSize, QSize(640, 480));
-    QCOMPARE(statusLabel(window.get())->text(), QString());
+
+    // Tried again as a missing camera is: the picture comes once the camera opens.
+    MessageLog log;
+    QTRY_VERIFY_WITH_TIMEOUT(log.messages().count(QStringLiteral("USB 2861 DEVICE")) >= 2, 5000);
+    QCOMPARE(shownNotice(), QStringList(notice));
+    StandInCamera::use(table, {StandInCamera()});
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+    for (const char *name : {"actionPhoto", "actionVideo", "actionTimer"})
+        QVERIFY2(action(window.get(), name)->isEnabled(), name);
+    QCOMPARE(shownNotice(), QStringList());
+}
+
+void TestMainWindow::teardownWithTheFocusInTheMagnificationBox()
+{
+    buildWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    auto *box = window->findChild<MagLineEdit *>();
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->setText(QStringLiteral("5"));
+
+    // Leaving the box would store 5; the window going runs nothing of its own any more.
+    window.reset();
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 0.0f);
 }
 
 void TestMainWindow::teardownOrder()

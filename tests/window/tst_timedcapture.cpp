@@ -77,6 +77,8 @@ private slots:
     void startsAfterAMissedSecond_data();
     void startsAfterAMissedSecond();
     void countdownWhileWaiting();
+    void startsOnTheShownSecond();
+    void recordingOfLessThanASecondIsRefused();
 
 private:
     MyTimer *openDialog();
@@ -308,8 +310,7 @@ void TestTimedCapture::videoSeries_data()
     QTest::addColumn<int>("videoTime");
     QTest::addColumn<int>("total");
     QTest::newRow("two of 1 s") << 1 << 2;
-    // Even a recording of no length is stopped and listed.
-    QTest::newRow("one of 0 s") << 0 << 1;
+    QTest::newRow("one of 2 s") << 2 << 1;
 }
 
 void TestTimedCapture::videoSeries()
@@ -482,6 +483,50 @@ void TestTimedCapture::countdownWhileWaiting()
         countdown->text() == QStringLiteral("Starts in 0:00:01") || !captures.isEmpty(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(captures.count(), 1, 5000);
     QCOMPARE(shown, QStringList(QString()));
+}
+
+void TestTimedCapture::startsOnTheShownSecond()
+{
+    QPointer<MyTimer> dialog = openDialog();
+    auto *countdown = field<QLabel>(dialog, "countdownLabel");
+    QDateTime firstShot;
+    QString shownAtShot;
+    connect(dialog.data(), &MyTimer::doCapture, this, [&] {
+        firstShot = QDateTime::currentDateTime();
+        shownAtShot = countdown->text();
+    });
+    field<QSpinBox>(dialog, "spinTotalNumber")->setValue(1);
+    // Milliseconds behind the shown second, as a start time taken from the clock has.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime shown
+        = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()))
+              .addSecs(3);
+    field<QDateTimeEdit>(dialog, "dateTimeEdit")->setDateTime(shown.addMSecs(900));
+    QTest::mouseClick(field<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!firstShot.isNull(), 8000);
+    QVERIFY2(firstShot >= shown && firstShot < shown.addMSecs(500),
+             qPrintable(firstShot.toString(QStringLiteral("hh:mm:ss.zzz"))));
+    QVERIFY(shownAtShot.isEmpty());
+}
+
+void TestTimedCapture::recordingOfLessThanASecondIsRefused()
+{
+    std::unique_ptr<MyTimer> dialog(new MyTimer(owner.get()));
+    dialog->show();
+    QSignalSpy records(dialog.get(), &MyTimer::doRecord);
+    {
+        ModalCloser closer;
+        startSeries(dialog.get(), true, 1, 1, 0);
+        QCOMPARE(closer.titles, QStringList{QStringLiteral("Warning")});
+        QCOMPARE(closer.texts,
+                 QStringList{QStringLiteral("The recording time must be at least one second!")});
+    }
+    QVERIFY(!pollTimer(dialog.get())->isActive());
+    QVERIFY(field<QPushButton>(dialog.get(), "startButton")->isEnabled());
+    QVERIFY(field<QSpinBox>(dialog.get(), "spinVideoTime")->isEnabled());
+    QTest::qWait(2500);
+    QCOMPARE(records.count(), 0);
 }
 
 QTEST_MAIN(TestTimedCapture)

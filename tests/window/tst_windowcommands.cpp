@@ -79,6 +79,7 @@ private slots:
     void closeClosesTheOtherWindows();
     void closeClosesTheEditors_data();
     void closeClosesTheEditors();
+    void closeRefusedByAnEditorKeepsEverything();
     void manualBesideTheProgram();
     void languages_data();
     void languages();
@@ -796,21 +797,27 @@ void TestWindowCommands::hoverPreviewNeverBlocks()
 
 void TestWindowCommands::hoverPreviewAtTheSizeShown_data()
 {
+    QTest::addColumn<QString>("fileName");
     QTest::addColumn<QSize>("claimed");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("larger than the view") << QSize(2592, 1944) << false;
+    QTest::newRow("larger than the view") << "large.jpg" << QSize(2592, 1944) << false;
     // A file of a few kilobytes whose header claims 900 million pixels.
-    QTest::newRow("claims 30000x30000") << QSize(30000, 30000) << true;
+    QTest::newRow("claims 30000x30000") << "large.jpg" << QSize(30000, 30000) << true;
+    // Placeholders in the name are the name's own.
+    QTest::newRow("name with placeholders") << "pct%2 %1.jpg" << QSize(8193, 8193) << true;
+    QTest::newRow("long name") << QString(120, QLatin1Char('n')) + QStringLiteral(".jpg")
+                               << QSize(30000, 30000) << true;
 }
 
 void TestWindowCommands::hoverPreviewAtTheSizeShown()
 {
+    QFETCH(QString, fileName);
     QFETCH(QSize, claimed);
     QFETCH(bool, refused);
     buildWindow({});
     auto *view = child<FrameLabel>(window.get(), "frameLabel");
     auto *preview = child<QLabel>(window.get(), "PreviewLabel");
-    const QString picture = scratch->filePath(QStringLiteral("large.jpg"));
+    const QString picture = scratch->filePath(fileName);
     if (refused) {
         QVERIFY(writeFile(picture, jpegClaiming(claimed)));
     } else {
@@ -820,18 +827,37 @@ void TestWindowCommands::hoverPreviewAtTheSizeShown()
     }
 
     emit list("PhotolistView")->mouseInItem(picture);
-    const QString size = QStringLiteral("%1*%2").arg(claimed.width()).arg(claimed.height());
+    const QString size = QStringLiteral("%1*%2").arg(QString::number(claimed.width()),
+                                                     QString::number(claimed.height()));
     QTRY_COMPARE_WITH_TIMEOUT(preview->toolTip(), size, 10000);
     QCOMPARE(statusLabel(window.get())->text(), size);
     const QSize shown = preview->pixmap(Qt::ReturnByValue).size();
-    if (refused) {
-        QVERIFY(shown.isEmpty());
-        QCOMPARE(preview->text(),
-                 QStringLiteral("large.jpg is too large to show: 30000*30000 pixels."));
-    } else {
+    if (!refused) {
         QVERIFY(preview->text().isEmpty());
         QCOMPARE(shown, claimed.scaled(view->size(), Qt::KeepAspectRatio));
+        return;
     }
+    QVERIFY(shown.isEmpty());
+    if (fileName.size() < 40)
+        QCOMPARE(preview->text(),
+                 QStringLiteral("%1 is too large to show: %2 pixels.").arg(fileName, size));
+    else
+        QVERIFY2(preview->text().endsWith(
+                     QStringLiteral(".jpg is too large to show: %1 pixels.").arg(size)),
+                 qPrintable(preview->text()));
+    // Light on the view's dark ground whatever the live picture, and wrapped inside the view.
+    const QRect needed = preview->fontMetrics().boundingRect(
+        preview->rect(), Qt::AlignCenter | Qt::TextWordWrap, preview->text());
+    QVERIFY2(preview->rect().contains(needed),
+             qPrintable(QStringLiteral("%1 in %2").arg(needed.width()).arg(preview->width())));
+    const QImage drawn = view->grab().toImage();
+    QCOMPARE(drawn.pixelColor(2, 2), QColor(Qt::darkGray));
+    int light = 0;
+    for (int y = needed.top(); y <= needed.bottom(); ++y) {
+        for (int x = needed.left(); x <= needed.right(); ++x)
+            light += drawn.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+    }
+    QVERIFY2(light > 100, qPrintable(QString::number(light)));
 }
 
 void TestWindowCommands::aboutBox()
@@ -943,7 +969,8 @@ void TestWindowCommands::closeClosesTheEditors()
 
     ModalCloser closer;
     window->close();
-    QVERIFY(!window->isVisible());
+    // Cancel in the editor keeps the main window open.
+    QCOMPARE(window->isVisible(), annotated);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!annotated) {
         QVERIFY(editor.isNull());
@@ -961,6 +988,54 @@ void TestWindowCommands::closeClosesTheEditors()
     editor->close();
     QTRY_VERIFY(editor.isNull());
     QVERIFY(list->openWindows.isEmpty());
+}
+
+void TestWindowCommands::closeRefusedByAnEditorKeepsEverything()
+{
+    buildWindow();
+    waitForFrames();
+    GlobelSettings *settings = GlobelSettings::instance();
+    const QString path
+        = QDir(settings->photoDirectory).filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(path));
+    PhotoView *photos = list("PhotolistView");
+    photos->addFile(path);
+    photos->openItem(photos->model()->index(0, 0));
+    QPointer<PreviewWindow> editor = photos->openWindows.value(path);
+    QVERIFY(editor);
+    QGraphicsRectItem *note = editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
+    const QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
+    const QString storedFolder = store.value(QStringLiteral("Directorys/Photo")).toString();
+    QVERIFY(storedFolder != settings->photoDirectory);
+
+    {
+        ModalCloser closer;
+        window->close();
+        QCOMPARE(closer.texts.size(), 1);
+    }
+    // Nothing saved, nothing released: the window and its live picture go on.
+    QVERIFY(window->isVisible());
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(waitForNewFrames(window.get(), 5, 10000));
+    QVERIFY(action(window.get(), "actionPhoto")->isEnabled());
+    QCOMPARE(QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"))
+                 .value(QStringLiteral("Directorys/Photo"))
+                 .toString(),
+             storedFolder);
+
+    // Once the editor lets go: settings and lists saved, then the engine released.
+    delete note;
+    MessageLog log;
+    window->close();
+    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"))
+                 .value(QStringLiteral("Directorys/Photo"))
+                 .toString(),
+             settings->photoDirectory);
+    QVERIFY(log.messages().contains(QStringLiteral("Camera successfully disconnected.")));
 }
 
 // Stands for the desktop's handler of the manual's file.

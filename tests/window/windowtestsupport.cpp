@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 
@@ -63,6 +64,22 @@ QString magnificationLabel(MainWindow *window)
             return label->text();
     }
     return QString();
+}
+
+QImage screenArea(const QRect &area)
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-silent"), QStringLiteral("-window"),
+                                            QStringLiteral("root"), QStringLiteral("-crop"),
+                                            QStringLiteral("%1x%2+%3+%4")
+                                                .arg(area.width())
+                                                .arg(area.height())
+                                                .arg(area.x())
+                                                .arg(area.y()),
+                                            QStringLiteral("+repage"), QStringLiteral("png:-")});
+    if (!import.waitForFinished(20000) || import.exitCode() != 0)
+        return QImage();
+    return QImage::fromData(import.readAllStandardOutput(), "PNG");
 }
 
 QImage shownFrame(MainWindow *window)

@@ -2,6 +2,7 @@
 #define WINDOWTESTSUPPORT_H
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +25,10 @@ QAction *action(MainWindow *window, const char *name);
 QStringList listMenuTexts(MainWindow *window, const char *listName);
 // The tool-bar label in front of the magnification box.
 QString magnificationLabel(MainWindow *window);
+
+// What the X server shows in a rectangle of the screen: a screenshot of the root window, which
+// holds only what is really mapped there. Null without an X server.
+QImage screenArea(const QRect &area);
 
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
