@@ -1,17 +1,19 @@
-// Start-up of a photo list with 0, 100 and 1,000 listed photos of 2592 x 1944: the time
-// until the list is shown with all its items (against the empty list, measured first in
-// the same run), the time until every icon has arrived, and the heap the list holds then.
+// The main window started with 0, 1,000, 10,000 and 100,000 listed photos of 2592 x 1944:
+// the time until the window is up (against the empty list, measured first in the same run),
+// and the heap that each listed photo adds once the thumbnails on screen have been read
+// (against 1,000 photos, so that the first screenful counts in neither).
 
 #include "benchphoto.h"
+#include "mainwindow.h"
 #include "photoview.h"
 #include "picturereader.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QIcon>
 #include <QImage>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -23,6 +25,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -30,6 +33,7 @@ namespace {
 QTemporaryDir *pictureFolder = nullptr;
 QString masterPhoto;
 double emptyStartSeconds = 0.0;
+std::map<int, double> heapByCount; // KiB with the screenful's thumbnails read
 
 // Bytes handed out by malloc in all arenas, the worker threads' among them.
 double heapInUseKiB()
@@ -40,7 +44,7 @@ double heapInUseKiB()
 
 QString photoPath(int i)
 {
-    return pictureFolder->filePath(QStringLiteral("photo%1.jpg").arg(i, 4, 10, QLatin1Char('0')));
+    return pictureFolder->filePath(QStringLiteral("p%1.jpg").arg(i, 6, 10, QLatin1Char('0')));
 }
 
 void makePhotos(int count)
@@ -56,16 +60,11 @@ void makePhotos(int count)
     }
 }
 
-QString listName(int count)
-{
-    return QStringLiteral("Bench%1").arg(count);
-}
-
-void writeList(int count)
+void writeList(const QString &name, int count)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
-    QSaveFile file(folder + QLatin1Char('/') + listName(count) + QLatin1String(".db"));
+    QSaveFile file(folder + QLatin1Char('/') + name + QLatin1String(".db"));
     file.open(QIODevice::WriteOnly);
     QDataStream out(&file);
     out << qint32(count);
@@ -74,66 +73,68 @@ void writeList(int count)
     file.commit();
 }
 
-bool allIconsShown(const PhotoView &view)
+bool screenfulRead(const PhotoView &view)
 {
     const QAbstractItemModel *model = view.model();
     for (int row = 0; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull())
+        const QRect item = view.visualRect(model->index(row, 0));
+        if (item.top() > view.viewport()->height())
+            break;
+        if (item.bottom() >= 0 && view.thumbnail(row).isNull())
             return false;
     }
     return true;
 }
 
-void BM_ListStart(benchmark::State &state)
+void BM_WindowStart(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    writeList(count);
+    writeList(QStringLiteral("PhotolistView"), count);
+    writeList(QStringLiteral("VideolistView"), 0);
     double startSeconds = 0.0;
-    double iconSeconds = 0.0;
-    double startHeapKiB = 0.0;
-    double iconHeapKiB = 0.0;
+    double heapKiB = 0.0;
     for (auto _ : state) {
         QCoreApplication::processEvents();
         const double heapBefore = heapInUseKiB();
 
         QElapsedTimer timer;
         timer.start();
-        auto view = std::make_unique<PhotoView>(nullptr);
-        view->setObjectName(listName(count));
-        view->resize(640, 800);
-        view->loadList();
-        view->show();
+        auto window = std::make_unique<MainWindow>();
+        window->resize(1280, 1000);
+        window->show();
         QCoreApplication::processEvents();
         const double started = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(started);
         startSeconds += started;
-        startHeapKiB += heapInUseKiB() - heapBefore;
 
-        while (!allIconsShown(*view)) {
+        const auto *list = window->findChild<PhotoView *>(QStringLiteral("PhotolistView"));
+        while (!screenfulRead(*list)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
         }
-        iconSeconds += timer.nsecsElapsed() / 1e9;
-        iconHeapKiB += heapInUseKiB() - heapBefore;
-
-        if (view->model()->rowCount() != count)
+        heapKiB += heapInUseKiB() - heapBefore;
+        if (list->model()->rowCount() != count)
             state.SkipWithError("the list did not load every photo");
-        view.reset();
+        window.reset();
     }
 
     const double n = double(state.iterations());
     startSeconds /= n;
+    heapKiB /= n;
+    heapByCount[count] = heapKiB;
     if (count == 0)
         emptyStartSeconds = startSeconds;
     state.counters["start_ms"] = startSeconds * 1e3;
     if (emptyStartSeconds > 0.0)
         state.counters["start_vs_empty"] = startSeconds / emptyStartSeconds;
-    state.counters["all_icons_ms"] = iconSeconds / n * 1e3;
-    state.counters["heap_at_start_KiB"] = startHeapKiB / n;
-    state.counters["heap_with_icons_KiB"] = iconHeapKiB / n;
+    state.counters["heap_KiB"] = heapKiB;
+    const auto reference = heapByCount.find(1000);
+    if (count > 1000 && reference != heapByCount.end())
+        state.counters["KiB_per_photo_beyond_1000"]
+            = (heapKiB - reference->second) / double(count - 1000);
 }
 
-// What one icon costs when the whole picture is decoded, against decoding at icon size.
+// What one thumbnail costs when the whole picture is decoded, against decoding at icon size.
 void BM_DecodeOnePhoto(benchmark::State &state)
 {
     const bool iconSize = state.range(0) != 0;
@@ -149,17 +150,34 @@ void BM_DecodeOnePhoto(benchmark::State &state)
 
 BENCHMARK(BM_DecodeOnePhoto)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOnePhoto)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListStart)->Arg(0)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListStart)->Arg(100)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ListStart)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)
+    ->Arg(10000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir dataHome;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    // The hover output of the list is of no interest here.
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    qputenv("HOME", QFile::encodeName(home.path()));
+    // No camera: the window's start without the engine's threads.
+    QFile table(home.filePath(QStringLiteral("devices.json")));
+    table.open(QIODevice::WriteOnly);
+    table.write("{\"devices\": []}");
+    table.close();
+    qputenv("CAMDESK_DEVICE_TABLE", QFile::encodeName(table.fileName()));
+    // The hover and search output of the window is of no interest here.
     qputenv("QT_LOGGING_RULES", "*.debug=false");
 
     QApplication app(argc, argv);
@@ -168,7 +186,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir pictures;
     pictureFolder = &pictures;
-    makePhotos(1000);
+    makePhotos(100000);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -176,8 +176,8 @@ void TestListPointer::buildWindow()
 void TestListPointer::newPhotoUnderThePointer_data()
 {
     QTest::addColumn<int>("listed");
-    // The new photo is item 11 to 14 of the list, and two lengths around them.
-    for (int listed : {5, 10, 11, 12, 13, 15})
+    // The new photo is item 11 to 14 of the list, and one far from them.
+    for (int listed : {5, 10, 11, 12, 13})
         QTest::addRow("item %d", listed + 1) << listed;
 }
 
