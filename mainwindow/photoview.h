@@ -9,6 +9,7 @@
 #include <QList>
 #include <QListView>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QString>
 #include <QThreadPool>
