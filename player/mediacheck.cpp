@@ -26,9 +26,10 @@ namespace {
 // a timed-out check is tried again before the first picture alone decides.
 constexpr GstClockTime discoverTimeout = 2 * GST_SECOND;
 constexpr int discoverAttempts = 2;
-// A local file shows its first picture in a fraction of a second; one that
-// shows none in this time would leave the player black.
-constexpr int pictureTimeoutSeconds = 5;
+// A local file shows its first picture in a fraction of a second, and within
+// seconds on a busy machine; one that shows none in this time would leave the
+// player black.
+constexpr int pictureTimeoutSeconds = 10;
 
 // Far above any camera's; a recording's header above it is damaged.
 constexpr quint64 highestFrameRate = 1000;
