@@ -18,39 +18,16 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
 
 Q_DECLARE_METATYPE(Qt::MouseButton)
 
+using ListFileBytes::be32;
+using ListFileBytes::record;
+
 namespace {
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-// A string as the list file holds it, built by hand: byte length, then UTF-16 big-endian.
-QByteArray streamString(const QString &text)
-{
-    if (text.isNull())
-        return be32(0xFFFFFFFFu);
-    QByteArray bytes = be32(quint32(text.size() * 2));
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xFF));
-    }
-    return bytes;
-}
-
-QByteArray record(const QString &path)
-{
-    return streamString(path) + be32(0xFFFFFFFFu);
-}
 
 QStringList listedPaths(const PhotoView &view)
 {
@@ -358,7 +335,7 @@ void TestPhotoView::loadList_data()
         << true << be32(2) + record(a) + record(a) << QStringList({a, a});
     QTest::newRow("count and nothing else") << true << be32(7) << QStringList();
     QTest::newRow("note read back")
-        << true << be32(1) + streamString(a) + streamString("a note") + record(b)
+        << true << be32(1) + ListFileBytes::string(a) + ListFileBytes::string("a note") + record(b)
         << QStringList({a, b});
 }
 
@@ -388,7 +365,7 @@ void TestPhotoView::loadList()
     QVERIFY(view->saveList());
     QByteArray saved = be32(quint32(expected.size()));
     for (const PhotoListEntry *entry : view->entries)
-        saved += streamString(entry->filePath()) + streamString(entry->note);
+        saved += ListFileBytes::string(entry->filePath()) + ListFileBytes::string(entry->note);
     QCOMPARE(readFile(photoListFile()), saved);
 }
 
@@ -412,17 +389,19 @@ void TestPhotoView::damagedListFile_data()
     QTest::newRow("huge path length")
         << good + be32(0xFFFFFFF0u) + QByteArray(64, 'x') + record(a) << QStringList({a, b, a});
     QTest::newRow("huge note length")
-        << good + streamString(a) + be32(0x7FFFFFFEu) + QByteArray(64, 'x') + record(e)
+        << good + ListFileBytes::string(a) + be32(0x7FFFFFFEu) + QByteArray(64, 'x') + record(e)
         << QStringList({a, b, e});
     QTest::newRow("length beyond the end")
         << good + be32(1000) + QByteArray(998, 'x') << QStringList({a, b});
     QTest::newRow("cut off inside the path")
-        << good + streamString(a).left(20) << QStringList({a, b});
+        << good + ListFileBytes::string(a).left(20) << QStringList({a, b});
     QTest::newRow("cut off inside the note")
-        << good + streamString(a) + streamString("note").left(6) << QStringList({a, b});
+        << good + ListFileBytes::string(a) + ListFileBytes::string("note").left(6)
+        << QStringList({a, b});
     QTest::newRow("cut off inside a length field")
         << good + QByteArray("\x00\x00", 2) << QStringList({a, b});
-    QTest::newRow("cut off before the note") << good + streamString(a) << QStringList({a, b});
+    QTest::newRow("cut off before the note")
+        << good + ListFileBytes::string(a) << QStringList({a, b});
     QTest::newRow("odd length") << good + be32(7) + QByteArray(7, 'x') + record(c)
                                 << QStringList({a, b, c});
     QTest::newRow("cut off count") << QByteArray("\x00\x00\x01", 3) << QStringList();

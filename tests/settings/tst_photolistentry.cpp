@@ -1,36 +1,10 @@
+#include "listfilebytes.h"
 #include "photolistentry.h"
 
-#include <QtEndian>
 #include <QtTest>
 
-namespace {
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-// A string of the list file, built by hand: byte length, then UTF-16 big-endian.
-QByteArray streamString(const QString &text)
-{
-    if (text.isNull())
-        return be32(0xFFFFFFFFu);
-    QByteArray bytes = be32(quint32(text.size() * 2));
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xFF));
-    }
-    return bytes;
-}
-
-QByteArray record(const QString &path, const QString &note = QString())
-{
-    return streamString(path) + streamString(note);
-}
-
-} // namespace
+using ListFileBytes::be32;
+using ListFileBytes::record;
 
 class TestPhotoListEntry : public QObject
 {

@@ -33,6 +33,9 @@
 // jpegClaiming(size) is a JPEG of a few kilobytes whose header claims that size;
 // jpegResolutionRoundTrip(x, y) is the resolution a JPEG written with it reads back with.
 //
+// List files (listfilebytes.h). ListFileBytes::be32(count), string(text) and
+// record(path, note) build a list file's bytes by hand, damaged ones too.
+//
 // Faults of files (filesizelimit.h, stalledpipe.h). While a FileSizeLimit(bytes)
 // lives, writes past that size fail as on a full disk. StalledPipe(path) is a
 // named pipe nobody writes to; a reader that opens it would wait for ever, so
@@ -74,6 +77,7 @@
 #include "dialoganswer.h"
 #include "filesizelimit.h"
 #include "itempainting.h"
+#include "listfilebytes.h"
 #include "menuentry.h"
 #include "messageboxanswerer.h"
 #include "messagelog.h"
