@@ -657,14 +657,18 @@ void TestAviPlayer::dropOfWhatIsNoFileIsRefused()
     AviPlayer *window = open(recording);
     Phonon::MediaObject *player = playing(window);
     QVERIFY(waitForState(window, Phonon::PlayingState));
+    QSignalSpy finished(player, &Phonon::MediaObject::finished);
     const auto data = urlData({file});
     QVERIFY(!drop(picture(window), data.get()));
     QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
                               15000);
     QCOMPARE(closer->texts.first(), QDir::toNativeSeparators(file) + QLatin1Char('\n') + reason);
-    // The video the drag held goes on, and the file joined no list: there is
-    // no dropped file to play.
-    QVERIFY(waitForState(window, Phonon::PlayingState));
+    // The video the drag held goes on (on a slow machine it may have played to its end
+    // while the message was up), and the file joined no list: there is no dropped file
+    // to play.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return signalled.value(window) == Phonon::PlayingState || !finished.isEmpty(); },
+        15000));
     QVERIFY(isSource(player, recording));
     QVERIFY(QMetaObject::invokeMethod(window, "tableClicked", Q_ARG(int, 0), Q_ARG(int, 0)));
     QVERIFY(waitForState(window, Phonon::StoppedState));
