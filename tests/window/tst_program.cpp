@@ -49,6 +49,8 @@ private:
     void pressTheButton();
     // A translation file beside the program, with the checksum the build wrote for it.
     void copyTranslation(const QString &from, const QString &name);
+    // The language the program finds stored at its start.
+    void storeLanguage(const QString &code);
     static QStringList listed(const QString &listFile);
     static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
                               int timeoutMs);
@@ -80,11 +82,7 @@ void TestProgram::init()
     environment.insert(QStringLiteral("XDG_DATA_HOME"), scratch->filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    {
-        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
-                        QSettings::IniFormat);
-        store.setValue(QStringLiteral("Language"), QStringLiteral("fr_FR"));
-    }
+    storeLanguage(QStringLiteral("fr_FR"));
     QVERIFY(writeFile(registerFile(), QByteArray(16, '\0')));
     StandInCamera camera;
     camera.registerFile = registerFile();
@@ -103,6 +101,13 @@ void TestProgram::copyTranslation(const QString &from, const QString &name)
 {
     for (const QString &file : {name, name + QStringLiteral(".sha256")})
         QVERIFY(QFile::copy(from + QLatin1Char('/') + file, folder + QLatin1Char('/') + file));
+}
+
+void TestProgram::storeLanguage(const QString &code)
+{
+    QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
+                    QSettings::IniFormat);
+    store.setValue(QStringLiteral("Language"), code);
 }
 
 std::unique_ptr<QProcess> TestProgram::start()
@@ -230,11 +235,7 @@ void TestProgram::secondCopySaysSoAndLeaves()
 void TestProgram::startsInTheStoredLanguage()
 {
     copyTranslation(qEnvironmentVariable("CAMDESK_BIN_DIR"), QStringLiteral("ja_JP.qm"));
-    {
-        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
-                        QSettings::IniFormat);
-        store.setValue(QStringLiteral("Language"), QStringLiteral("ja_JP"));
-    }
+    storeLanguage(QStringLiteral("ja_JP"));
     // The messages reach the output in the locale's encoding.
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
@@ -268,11 +269,7 @@ void TestProgram::damagedTranslationStartsInEnglish()
     for (int i = 40; i < 240; ++i)
         bytes[i] = char(bytes.at(i) ^ 0x5A);
     writeFile(file, bytes);
-    {
-        QSettings store(scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf")),
-                        QSettings::IniFormat);
-        store.setValue(QStringLiteral("Language"), QStringLiteral("ja_JP"));
-    }
+    storeLanguage(QStringLiteral("ja_JP"));
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     const std::unique_ptr<QProcess> first = start();
