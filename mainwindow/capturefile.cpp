@@ -12,12 +12,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+std::mutex hookMutex;
+std::function<void()> beforeWriting;
+
+void runBeforeWriting()
+{
+    std::function<void()> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        hook = beforeWriting;
+    }
+    if (hook)
+        hook();
+}
 
 // Taken by anything at all; lstat, so that a dangling link counts too.
 bool nameTaken(const QString &path)
@@ -93,9 +109,10 @@ Publish publish(const QString &temporary, const QString &target, QString *error)
 
 } // namespace
 
-QString CaptureFile::freeBaseName(const QString &folder, const QStringList &suffixes)
+QString CaptureFile::freeBaseName(const QString &folder, const QStringList &suffixes,
+                                  const QDateTime &taken)
 {
-    QDateTime stamp = QDateTime::currentDateTime();
+    QDateTime stamp = taken;
     for (;;) {
         const QString base
             = folder + QLatin1Char('/') + stamp.toString(QStringLiteral("yyMMddhhmmsszzz"));
@@ -109,14 +126,15 @@ QString CaptureFile::freeBaseName(const QString &folder, const QStringList &suff
 }
 
 QString CaptureFile::saveJpeg(const QImage &image, const QString &folder,
-                              const QStringList &suffixes, QString *error)
+                              const QStringList &suffixes, const QDateTime &taken, QString *error)
 {
+    runBeforeWriting();
     if (!QDir().mkpath(folder)) {
         *error = tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
         return QString();
     }
     for (;;) {
-        const QString base = freeBaseName(folder, suffixes);
+        const QString base = freeBaseName(folder, suffixes, taken);
         const QString target = base + QStringLiteral(".jpg");
         QString temporary;
         const int fd = createTemporary(target, &temporary);
@@ -134,4 +152,10 @@ QString CaptureFile::saveJpeg(const QImage &image, const QString &folder,
             return QString();
         // Another capture took the name meanwhile: the next one is free.
     }
+}
+
+void CaptureFile::setBeforeWriting(std::function<void()> hook)
+{
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    beforeWriting = std::move(hook);
 }

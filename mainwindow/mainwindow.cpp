@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
@@ -38,6 +39,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <cerrno>
@@ -91,6 +93,9 @@ void releaseSnapshotLibrary()
     }
 }
 
+// How long a close waits for photos still being written to a slow disk.
+constexpr int photoWriteWaitMs = 10000;
+
 double photoDotsPerMeter(int liveDotsPerMeter, float factor)
 {
     return liveDotsPerMeter * double(factor) + 0.5;
@@ -141,6 +146,7 @@ MainWindow::MainWindow(QWidget *parent)
     qRegisterMetaType<Phonon::State>("Phonon::State");
 
     bindSnapshotLibrary();
+    photoWriter.setMaxThreadCount(1);
 
     showCrossing = GlobelSettings::instance()->showCrossing;
 
@@ -593,7 +599,7 @@ void MainWindow::doCapturePhoto()
     if (!hasShownFrame())
         return;
 
-    QImage image = ui->frameLabel->frame();
+    const QImage image = ui->frameLabel->frame();
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
     // Rather no photo than one whose resolution wraps round into a wrong calibration.
@@ -606,23 +612,62 @@ void MainWindow::doCapturePhoto()
                 + QLatin1Char('\n') + tr("The photo was not taken."));
         return;
     }
-    image.setDotsPerMeterX(int(dotsPerMeterX));
-    image.setDotsPerMeterY(int(dotsPerMeterY));
+
+    const QString folder = GlobelSettings::instance()->getPhotoDirectory();
+    const QDateTime taken = QDateTime::currentDateTime();
+    auto *watcher = new QFutureWatcher<WrittenPhoto>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { listPhoto(watcher); });
+    photosInWriting.append(watcher);
+    // Encoding, and the wait until the disk holds the photo, must not hold the window up.
+    watcher->setFuture(QtConcurrent::run(&photoWriter, [=] {
+        // Setting the resolution copies the frame, so it is done here too.
+        QImage photo = image;
+        photo.setDotsPerMeterX(int(dotsPerMeterX));
+        photo.setDotsPerMeterY(int(dotsPerMeterY));
+        WrittenPhoto written{folder, QString(), QString()};
+        written.base
+            = CaptureFile::saveJpeg(photo, folder, {QStringLiteral(".jpg")}, taken, &written.error);
+        return written;
+    }));
+}
+
+void MainWindow::listPhoto(QFutureWatcher<WrittenPhoto> *watcher)
+{
+    // Listed once, whether the write's end was noticed by the event loop or by the close.
+    disconnect(watcher, nullptr, this, nullptr);
+    photosInWriting.removeOne(watcher);
+    watcher->deleteLater();
+    const WrittenPhoto written = watcher->result();
 
     // A photo that could not be written does not go into the list.
-    const QString folder = GlobelSettings::instance()->getPhotoDirectory();
-    QString error;
-    const QString base = CaptureFile::saveJpeg(image, folder, {QStringLiteral(".jpg")}, &error);
-    if (base.isEmpty()) {
+    if (written.base.isEmpty()) {
         reportCaptureFailure(tr("The photo could not be saved in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), error));
+                                 .arg(QDir::toNativeSeparators(written.folder), written.error));
         return;
     }
-    const QString fileName = base + QStringLiteral(".jpg");
+    const QString fileName = written.base + QStringLiteral(".jpg");
     qDebug() << fileName;
 
     const WaitCursor wait;
     ui->PhotolistView->addFile(fileName);
+}
+
+// Photos still being written are waited for, for a while, and listed, so that none taken
+// before the close is missing from the saved list.
+void MainWindow::awaitPhotos()
+{
+    if (photosInWriting.isEmpty())
+        return;
+    {
+        const WaitCursor wait;
+        if (!photoWriter.waitForDone(photoWriteWaitMs))
+            qWarning() << "A photo is still being written; it is not listed.";
+    }
+    const QList<QFutureWatcher<WrittenPhoto> *> pending = photosInWriting;
+    for (QFutureWatcher<WrittenPhoto> *watcher : pending) {
+        if (watcher->future().isFinished())
+            listPhoto(watcher);
+    }
 }
 
 void MainWindow::doCaptureVideo(bool on)
@@ -638,9 +683,9 @@ void MainWindow::doCaptureVideo(bool on)
                                      .arg(QDir::toNativeSeparators(folder), error));
             ui->actionVideo->setChecked(false);
         };
-        const QString baseName
-            = CaptureFile::saveJpeg(ui->frameLabel->frame(), folder,
-                                    {QStringLiteral(".jpg"), QStringLiteral(".avi")}, &error);
+        const QString baseName = CaptureFile::saveJpeg(
+            ui->frameLabel->frame(), folder, {QStringLiteral(".jpg"), QStringLiteral(".avi")},
+            QDateTime::currentDateTime(), &error);
         if (baseName.isEmpty()) {
             fail();
             return;
@@ -913,6 +958,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     // checked; it is ended here all the same, and listed before the lists are saved.
     if (hasShownFrame())
         stopRecording();
+    awaitPhotos();
     cameraTimer->stop();
     GlobelSettings::instance()->saveSettings();
     ui->PhotolistView->saveList();

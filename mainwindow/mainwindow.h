@@ -5,10 +5,12 @@
 #include "processingflags.h"
 #include "taskdata.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -17,6 +19,8 @@ class MagLineEdit;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+template<typename T>
+class QFutureWatcher;
 class QLabel;
 class QResizeEvent;
 class QTimer;
@@ -95,6 +99,16 @@ private:
     void reportCaptureFailure(const QString &text);
     void doRecordingFault(const QString &message);
 
+    // A photo as its write ended: the base name it got, or the reason it failed.
+    struct WrittenPhoto
+    {
+        QString folder;
+        QString base;
+        QString error;
+    };
+    void listPhoto(QFutureWatcher<WrittenPhoto> *watcher);
+    void awaitPhotos();
+
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *iconTimer = nullptr;
@@ -118,6 +132,10 @@ private:
     ThumbnailLoader *previewLoader = nullptr;
     quint64 previewRequest = 0; // the read of previewPath, 0 when none is awaited
     QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
+    // Photos are encoded and written here, one at a time, so that they get their names and
+    // list entries in the order they were taken.
+    QThreadPool photoWriter;
+    QList<QFutureWatcher<WrittenPhoto> *> photosInWriting;
 };
 
 #endif // MAINWINDOW_H

@@ -190,7 +190,7 @@ void TestListPointer::newPhotoUnderThePointer()
     QCOMPARE(list->entries.size(), listed);
     list->scrollToBottom();
     action(window.get(), "actionPhoto")->trigger();
-    QCOMPARE(list->entries.size(), listed + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->entries.size(), listed + 1, 10000);
     const QString newPhoto = list->entries.last()->filePath();
     const QString above = list->entries.at(listed - 1)->filePath();
     list->scrollToBottom();

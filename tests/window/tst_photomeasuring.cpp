@@ -202,7 +202,7 @@ PreviewWindow *TestPhotoMeasuring::takePhoto()
     auto *list = child<PhotoView>(window.get(), "PhotolistView");
     const int before = list->entries.size();
     action(window.get(), "actionPhoto")->trigger();
-    if (list->entries.size() != before + 1)
+    if (!QTest::qWaitFor([&] { return list->entries.size() == before + 1; }, 10000))
         return nullptr;
     const int row = list->entries.size() - 1;
     list->openItem(list->model()->index(row, 0));
@@ -374,7 +374,7 @@ void TestPhotoMeasuring::calibratedFeatureMeasuresItsSize()
     emit magBox()->focussed(false);
     auto *list = child<PhotoView>(window.get(), "PhotolistView");
     action(window.get(), "actionPhoto")->trigger();
-    QCOMPARE(list->entries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list->entries.size(), 1, 10000);
     const QString first = list->entries.first()->filePath();
     if (noDensity) {
         // A JFIF header that gives 0 dots per inch.

@@ -95,7 +95,8 @@ void TestSnapshotButton::pressTakesExactlyOnePhoto()
     QTest::qWait(500);
     QCOMPARE(photos.entryList(QDir::Files).size(), 1);
     QCOMPARE(registerByte0C(), '\x01');
-    QCOMPARE(window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 1, 5000);
     QVERIFY(photos.entryList(QDir::Files).first().endsWith(QStringLiteral(".jpg")));
 
     // A second press takes a second photo.

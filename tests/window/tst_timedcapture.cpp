@@ -295,10 +295,11 @@ void TestTimedCapture::photoSeries()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 15000);
     QCOMPARE(captures.count(), 3);
     QCOMPARE(painted.values.mid(painted.values.indexOf(1)), QList<int>({1, 2, 3}));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 3, 10000);
     const QStringList photos
         = QDir(GlobelSettings::instance()->photoDirectory).entryList(QDir::Files);
     QCOMPARE(photos.size(), 3);
-    QCOMPARE(window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 3);
 
     // The command makes a new dialog each time.
     action(window.get(), "actionTimer")->trigger();

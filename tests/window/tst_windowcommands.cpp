@@ -1,5 +1,6 @@
 #include "windowtestsupport.h"
 
+#include "capturefile.h"
 #include "diagramscene.h"
 #include "framelabel.h"
 #include "globelsettings.h"
@@ -23,18 +24,65 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTranslator>
 #include <QtTest>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
 using namespace WindowTest;
+
+namespace {
+
+// Holds every photo write up at its start, as a stalled disk would, until let go; the write
+// then goes on slowly for a moment. Lets every write go when it ends.
+class WriteHold
+{
+public:
+    WriteHold()
+        : state(std::make_shared<State>())
+    {
+        CaptureFile::setBeforeWriting([state = state] {
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                state->heldWindow = true;
+            state->held.release();
+            // Held on the window's own thread nothing could let it go: it goes on by itself.
+            state->letGo.tryAcquire(1, 5000);
+            QThread::msleep(200);
+        });
+    }
+    ~WriteHold()
+    {
+        CaptureFile::setBeforeWriting(nullptr);
+        state->letGo.release(1000);
+    }
+    WriteHold(const WriteHold &) = delete;
+    WriteHold &operator=(const WriteHold &) = delete;
+
+    bool waitUntilHeld() { return state->held.tryAcquire(1, 10000); }
+    void letOneGo() { state->letGo.release(); }
+    bool heldTheWindow() const { return state->heldWindow; }
+
+private:
+    // Shared with the hook, which a write may still run when the hold ends.
+    struct State
+    {
+        QSemaphore held;
+        QSemaphore letGo;
+        std::atomic<bool> heldWindow{false};
+    };
+    std::shared_ptr<State> state;
+};
+
+} // namespace
 
 class TestWindowCommands : public QObject
 {
@@ -58,6 +106,9 @@ private slots:
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
     void listsComeBack();
+    void photoIsWrittenWhileTheWindowRuns();
+    void quickPhotosGetNamesOfTheirOwn();
+    void closeWaitsForAPhotoBeingWritten();
     void previewSize_data();
     void previewSize();
     void magnificationBoxClick_data();
@@ -184,6 +235,8 @@ void TestWindowCommands::photoCarriesTheMagnification()
         return;
     }
     action(window.get(), "actionPhoto")->trigger();
+    PhotoView *photos = list("PhotolistView");
+    QTRY_COMPARE_WITH_TIMEOUT(photos->entries.size(), 1, 10000);
     const QStringList files = photoFiles();
     QCOMPARE(files.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{15}\\.jpg$")).match(files.first()).hasMatch(),
@@ -203,8 +256,6 @@ void TestWindowCommands::photoCarriesTheMagnification()
                  density);
     }
 
-    PhotoView *photos = list("PhotolistView");
-    QCOMPARE(photos->entries.size(), 1);
     QCOMPARE(photos->entries.first()->filePath(), path);
 }
 
@@ -270,7 +321,7 @@ void TestWindowCommands::capturesNeverOverwrite()
         QTRY_COMPARE_WITH_TIMEOUT(list("VideolistView")->entries.size(), 1, 5000);
     } else {
         action(window.get(), "actionPhoto")->trigger();
-        QCOMPARE(list("PhotolistView")->entries.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(list("PhotolistView")->entries.size(), 1, 10000);
     }
 
     for (const QString &path : qAsConst(taken)) {
@@ -406,7 +457,7 @@ void TestWindowCommands::unusableFolderSettingIsReported()
     // Photos go to the default folder, not to the root of the file system.
     waitForFrames();
     action(window.get(), "actionPhoto")->trigger();
-    QCOMPARE(list("PhotolistView")->entries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list("PhotolistView")->entries.size(), 1, 10000);
     QVERIFY(list("PhotolistView")->entries.first()->filePath().startsWith(fallback + '/'));
     QFile::remove(list("PhotolistView")->entries.first()->filePath());
 
@@ -470,11 +521,12 @@ void TestWindowCommands::failedSaveLeavesNothing()
             action(window.get(), "actionVideo")->setChecked(true);
         else
             action(window.get(), "actionPhoto")->trigger();
+        // A photo is written off the GUI thread: the disk stays full until it has failed.
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 10000);
     }
     QVERIFY(!action(window.get(), "actionVideo")->isChecked());
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     QCOMPARE(list(video ? "VideolistView" : "PhotolistView")->entries.size(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
     QVERIFY2(closer.texts.first().startsWith(
                  QStringLiteral("The %1 could not be saved in %2: ")
                      .arg(video ? QStringLiteral("video") : QStringLiteral("photo"), folder)),
@@ -482,7 +534,7 @@ void TestWindowCommands::failedSaveLeavesNothing()
 
     // With room again the next capture works.
     action(window.get(), "actionPhoto")->trigger();
-    QCOMPARE(list("PhotolistView")->entries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(list("PhotolistView")->entries.size(), 1, 10000);
 }
 
 void TestWindowCommands::listsComeBack()
@@ -491,11 +543,15 @@ void TestWindowCommands::listsComeBack()
     waitForFrames();
     action(window.get(), "actionPhoto")->trigger();
     action(window.get(), "actionPhoto")->trigger();
+    // Closed at once: the photos still being written are waited for, and listed.
+    window->close();
     QCOMPARE(list("PhotolistView")->entries.size(), 2);
     QStringList before;
-    for (const PhotoListEntry *entry : list("PhotolistView")->entries)
+    for (const PhotoListEntry *entry : list("PhotolistView")->entries) {
+        QVERIFY(QFileInfo(entry->filePath()).size() > 0);
         before << entry->filePath();
-    window->close();
+    }
+    QVERIFY(before.first() != before.last());
     window.reset();
 
     buildWindow({});
@@ -504,6 +560,84 @@ void TestWindowCommands::listsComeBack()
         after << entry->filePath();
     QCOMPARE(after, before);
     QCOMPARE(list("VideolistView")->entries.size(), 0);
+}
+
+void TestWindowCommands::photoIsWrittenWhileTheWindowRuns()
+{
+    buildWindow();
+    waitForFrames();
+    PhotoView *photos = list("PhotolistView");
+    WriteHold hold;
+    action(window.get(), "actionPhoto")->trigger();
+    QVERIFY(hold.waitUntilHeld());
+    QVERIFY(!hold.heldTheWindow());
+
+    // While the disk holds the photo up the live view goes on, and nothing is listed yet.
+    QVERIFY(waitForNewFrames(window.get(), 3, 10000));
+    QCOMPARE(photos->entries.size(), 0);
+    QVERIFY(photoFiles().isEmpty());
+
+    // Listed, with its thumbnail, once it is on disk.
+    hold.letOneGo();
+    QTRY_COMPARE_WITH_TIMEOUT(photos->entries.size(), 1, 10000);
+    const QString path = photos->entries.first()->filePath();
+    QCOMPARE(QStringList(QFileInfo(path).fileName()), photoFiles());
+    QCOMPARE(QImage(path).size(), shownFrame(window.get()).size());
+    QTRY_VERIFY_WITH_TIMEOUT(!photos->thumbnail(0).isNull(), 10000);
+}
+
+void TestWindowCommands::quickPhotosGetNamesOfTheirOwn()
+{
+    buildWindow();
+    waitForFrames();
+    PhotoView *photos = list("PhotolistView");
+    WriteHold hold;
+    // The second is taken while the first is still being written, mostly in the same
+    // millisecond.
+    action(window.get(), "actionPhoto")->trigger();
+    action(window.get(), "actionPhoto")->trigger();
+    QVERIFY(hold.waitUntilHeld());
+    hold.letOneGo();
+    QVERIFY(hold.waitUntilHeld());
+    hold.letOneGo();
+
+    QTRY_COMPARE_WITH_TIMEOUT(photos->entries.size(), 2, 10000);
+    const QString first = photos->entries.at(0)->filePath();
+    const QString second = photos->entries.at(1)->filePath();
+    // In the order taken, each in a file of its own.
+    QVERIFY2(first < second, qPrintable(first + QLatin1Char(' ') + second));
+    QCOMPARE(photoFiles(),
+             QStringList({QFileInfo(first).fileName(), QFileInfo(second).fileName()}));
+    QVERIFY(!QImage(first).isNull());
+    QVERIFY(!QImage(second).isNull());
+}
+
+void TestWindowCommands::closeWaitsForAPhotoBeingWritten()
+{
+    buildWindow();
+    waitForFrames();
+    {
+        WriteHold hold;
+        action(window.get(), "actionPhoto")->trigger();
+        QVERIFY(hold.waitUntilHeld());
+        // The disk answers slowly from now on; the close must not leave the photo behind.
+        hold.letOneGo();
+        window->close();
+    }
+    const QStringList files = photoFiles();
+    QCOMPARE(files.size(), 1);
+    const QString path
+        = GlobelSettings::instance()->photoDirectory + QLatin1Char('/') + files.first();
+    QVERIFY(!QImage(path).isNull());
+    QCOMPARE(QDir(GlobelSettings::instance()->photoDirectory)
+                 .entryList(QDir::Files | QDir::Hidden | QDir::System),
+             files);
+    window.reset();
+
+    // In the saved list too.
+    buildWindow({});
+    QCOMPARE(list("PhotolistView")->entries.size(), 1);
+    QCOMPARE(list("PhotolistView")->entries.first()->filePath(), path);
 }
 
 void TestWindowCommands::previewSize_data()
@@ -651,9 +785,9 @@ void TestWindowCommands::magnificationAtTheLimit()
     QCOMPARE(magBox()->text(), offered);
     const QImage live = shownFrame(window.get());
     action(window.get(), "actionPhoto")->trigger();
-    QCOMPARE(closer.texts.size(), 1);
     PhotoView *photos = list("PhotolistView");
-    QCOMPARE(photos->entries.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(photos->entries.size(), 1, 10000);
+    QCOMPARE(closer.texts.size(), 1);
     const QImage photo(photos->entries.first()->filePath());
     const double written = live.dotsPerMeterX() * double(offered.toFloat());
     QVERIFY2(
