@@ -57,23 +57,28 @@ CameraSource::CameraSource(const VideoDevice &device)
 
 bool CameraSource::isOpened() const
 {
-    return capture.isOpened();
+    return readsPipeline() ? pipeline.isOpened() : capture.isOpened();
 }
 
 bool CameraSource::read(cv::Mat &frame)
 {
-    if (!capture.isOpened()) {
+    if (!isOpened()) {
         frame.release();
         return false;
     }
     if (!isPaced())
-        return capture.read(frame);
+        return readFrame(frame);
 
     waitForNextFrame();
-    if (capture.read(frame))
+    if (readFrame(frame))
         return true;
     // At the end of a file or sequence start it over, as a camera never ends.
-    return open() && capture.read(frame);
+    return open() && readFrame(frame);
+}
+
+bool CameraSource::readFrame(cv::Mat &frame)
+{
+    return readsPipeline() ? pipeline.read(frame) : capture.read(frame);
 }
 
 bool CameraSource::set(int propertyId, double value)
@@ -89,12 +94,9 @@ bool CameraSource::change(int propertyId, double value)
         = propertyId == cv::CAP_PROP_FRAME_WIDTH || propertyId == cv::CAP_PROP_FRAME_HEIGHT;
     if (isPaced())
         return false;
-    if (device.sourceKind == VideoDevice::SourceKind::GStreamerPipeline && frameSize
-        && !takesFrameSize()) {
-        // A fixed pipeline keeps its size; the GStreamer backend would try to
-        // renegotiate it and leave the pipeline broken.
+    // A pipeline has no properties but the frame size it may be built at.
+    if (readsPipeline() && !(frameSize && takesFrameSize()))
         return false;
-    }
     if (!takesFrameSize())
         return capture.set(propertyId, value);
 
@@ -135,42 +137,49 @@ double CameraSource::get(int propertyId) const
     case cv::CAP_PROP_FPS:
         return deliveredRate;
     default:
-        return capture.get(propertyId);
+        return readsPipeline() ? 0.0 : capture.get(propertyId);
     }
 }
 
 void CameraSource::noteDeliveredFormat()
 {
-    deliveredWidth = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_WIDTH) : 0.0;
-    deliveredHeight = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_HEIGHT) : 0.0;
+    if (readsPipeline()) {
+        deliveredWidth = pipeline.width();
+        deliveredHeight = pipeline.height();
+        deliveredRate = pipeline.frameRate();
+    } else {
+        deliveredWidth = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_WIDTH) : 0.0;
+        deliveredHeight = capture.isOpened() ? capture.get(cv::CAP_PROP_FRAME_HEIGHT) : 0.0;
+        deliveredRate = capture.isOpened() ? capture.get(cv::CAP_PROP_FPS) : 0.0;
+    }
     if (isPaced())
         deliveredRate = 1.0 / std::chrono::duration<double>(framePeriod).count();
-    else
-        deliveredRate = capture.isOpened() ? capture.get(cv::CAP_PROP_FPS) : 0.0;
 }
 
 void CameraSource::release()
 {
     capture.release();
+    pipeline.release();
     noteDeliveredFormat();
 }
 
 bool CameraSource::open()
 {
     capture.release();
+    pipeline.release();
     const std::string source = QFile::encodeName(device.source).toStdString();
     switch (device.sourceKind) {
     case VideoDevice::SourceKind::V4l2Node:
         return capture.open(source, cv::CAP_V4L2);
     case VideoDevice::SourceKind::VideoFile:
-        return isRegularFile(device.source) && capture.open(source, cv::CAP_FFMPEG);
+        return isRegularFile(device.source) && pipeline.openFile(device.source);
     case VideoDevice::SourceKind::ImageSequence:
         return sequenceHasOnlyRegularFiles(device.source) && capture.open(source, cv::CAP_IMAGES);
     case VideoDevice::SourceKind::GStreamerPipeline: {
-        QString pipeline = device.source;
-        pipeline.replace(QLatin1String("{width}"), QString::number(requestedWidth));
-        pipeline.replace(QLatin1String("{height}"), QString::number(requestedHeight));
-        return capture.open(pipeline.toStdString(), cv::CAP_GSTREAMER);
+        QString description = device.source;
+        description.replace(QLatin1String("{width}"), QString::number(requestedWidth));
+        description.replace(QLatin1String("{height}"), QString::number(requestedHeight));
+        return pipeline.open(description);
     }
     case VideoDevice::SourceKind::None:
         break;
@@ -182,6 +191,12 @@ bool CameraSource::isPaced() const
 {
     return device.sourceKind == VideoDevice::SourceKind::VideoFile
            || device.sourceKind == VideoDevice::SourceKind::ImageSequence;
+}
+
+bool CameraSource::readsPipeline() const
+{
+    return device.sourceKind == VideoDevice::SourceKind::GStreamerPipeline
+           || device.sourceKind == VideoDevice::SourceKind::VideoFile;
 }
 
 bool CameraSource::takesFrameSize() const

@@ -1,6 +1,7 @@
 #ifndef CAMERASOURCE_H
 #define CAMERASOURCE_H
 
+#include "pipelinereader.h"
 #include "videodevice.h"
 
 #include <opencv2/videoio.hpp>
@@ -8,7 +9,8 @@
 #include <chrono>
 
 // One opened video device, read like cv::VideoCapture. A V4L2 node opens with
-// cv::CAP_V4L2 and a pipeline with cv::CAP_GSTREAMER. A pipeline holding the
+// cv::CAP_V4L2 and an image sequence with cv::CAP_IMAGES; a pipeline and a
+// video file are read from GStreamer's appsink. A pipeline holding the
 // {width} and {height} placeholders takes the frame size asked of it by being
 // rebuilt at that size. A video file or image sequence keeps its own size and
 // ignores set(); it is paced at the device's frame rate and starts over at its
@@ -34,14 +36,17 @@ public:
 private:
     bool open();
     bool change(int propertyId, double value);
+    bool readFrame(cv::Mat &frame);
     bool reopenAt(int width, int height);
     void noteDeliveredFormat();
     bool isPaced() const;
+    bool readsPipeline() const;
     bool takesFrameSize() const;
     void waitForNextFrame();
 
     VideoDevice device;
     cv::VideoCapture capture;
+    PipelineReader pipeline;
     int requestedWidth = 640;
     int requestedHeight = 480;
     std::chrono::steady_clock::duration framePeriod;

@@ -52,6 +52,8 @@ private slots:
     void pacesAClip();
     void fileSourceThatBlocksIsNotOpened_data();
     void fileSourceThatBlocksIsNotOpened();
+    void pipelineThatDeliversNoFrameIsNotOpened_data();
+    void pipelineThatDeliversNoFrameIsNotOpened();
     void heldFramesKeepTheirPixels();
 
 private:
@@ -315,6 +317,31 @@ void TestCaptureThread::fileSourceThatBlocksIsNotOpened()
     cv::Mat frame;
     QVERIFY(!camera.read(frame));
     QCOMPARE(pipe.blockedReaders(), 0);
+}
+
+void TestCaptureThread::pipelineThatDeliversNoFrameIsNotOpened_data()
+{
+    QTest::addColumn<QString>("source");
+
+    const QString caps = QStringLiteral("video/x-raw,format=BGR,width=64,height=48,framerate=30/1");
+    QTest::newRow("never prerolls") << QStringLiteral("appsrc ! %1 ! appsink").arg(caps);
+    QTest::newRow("live, never sends")
+        << QStringLiteral("appsrc is-live=true ! %1 ! appsink").arg(caps);
+    QTest::newRow("ends at once")
+        << QStringLiteral("videotestsrc num-buffers=0 ! %1 ! appsink").arg(caps);
+}
+
+void TestCaptureThread::pipelineThatDeliversNoFrameIsNotOpened()
+{
+    // Cameras are opened on the window's thread: a source that sends nothing
+    // must not hold it for ever.
+    QFETCH(QString, source);
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Camera pipeline delivered no frame")));
+    thread = makeThread(DeviceTable::microscope(QStringLiteral("pipeline"), source), 64, 48);
+    QVERIFY(!thread->hasCamera());
+    QCOMPARE(thread->sourceWidth(), 0);
 }
 
 void TestCaptureThread::heldFramesKeepTheirPixels()

@@ -1,0 +1,235 @@
+#include "pipelinereader.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Long enough for a stand-in camera's first frame on a busy machine. A
+// pipeline that never delivers one is not waited for without end: cameras
+// are opened on the window's thread.
+constexpr int firstFrameWaitMs = 3000;
+// A camera delivers many frames in this time; one that stalls reads as
+// failed frames, and a stop is never held up for longer.
+constexpr int frameWaitMs = 2000;
+// How soon an error is noticed while a frame is awaited.
+constexpr int waitSliceMs = 50;
+
+// Only errors are kept on the bus, for the reading thread to report; nobody
+// reads the rest, which would pile up.
+GstBusSyncReply keepErrors(GstBus *, GstMessage *message, gpointer failed)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR)
+        return GST_BUS_DROP;
+    static_cast<std::atomic<bool> *>(failed)->store(true);
+    return GST_BUS_PASS;
+}
+
+GstAppSink *findAppSink(GstBin *bin)
+{
+    GstIterator *sinks = gst_bin_iterate_all_by_element_factory_name(bin, "appsink");
+    GValue item = G_VALUE_INIT;
+    GstAppSink *found = nullptr;
+    // The pipeline holds the sink for as long as it is used.
+    if (sinks && gst_iterator_next(sinks, &item) == GST_ITERATOR_OK)
+        found = GST_APP_SINK(g_value_get_object(&item));
+    g_value_unset(&item);
+    if (sinks)
+        gst_iterator_free(sinks);
+    return found;
+}
+
+} // namespace
+
+void PipelineReader::ElementUnref::operator()(GstElement *element) const
+{
+    gst_object_unref(element);
+}
+
+void PipelineReader::SampleUnref::operator()(GstSample *sample) const
+{
+    gst_sample_unref(sample);
+}
+
+PipelineReader::PipelineReader() = default;
+
+PipelineReader::~PipelineReader()
+{
+    release();
+}
+
+bool PipelineReader::open(const QString &description)
+{
+    release();
+    gst_init(nullptr, nullptr);
+    GError *error = nullptr;
+    GstElement *parsed = gst_parse_launch(description.toUtf8().constData(), &error);
+    ElementPointer built(parsed ? GST_ELEMENT(gst_object_ref_sink(parsed)) : nullptr);
+    if (error) {
+        qWarning().noquote() << QStringLiteral("Camera pipeline \"%1\" cannot be built: %2")
+                                    .arg(description, QString::fromUtf8(error->message));
+        g_error_free(error);
+        return false;
+    }
+    return built && start(std::move(built), "video/x-raw,format=(string){BGR,GRAY8}");
+}
+
+bool PipelineReader::openFile(const QString &fileName)
+{
+    release();
+    gst_init(nullptr, nullptr);
+    // Paced by the reader, so the sink hands out frames as they are decoded.
+    GstElement *parsed = gst_parse_launch(
+        "filesrc name=file ! decodebin ! videoconvert ! appsink sync=false", nullptr);
+    ElementPointer built(parsed ? GST_ELEMENT(gst_object_ref_sink(parsed)) : nullptr);
+    if (!built)
+        return false;
+    GstElement *file = gst_bin_get_by_name(GST_BIN(built.get()), "file");
+    g_object_set(file, "location", QFile::encodeName(fileName).constData(), nullptr);
+    gst_object_unref(file);
+    return start(std::move(built), "video/x-raw,format=(string)BGR");
+}
+
+bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
+{
+    sink = GST_IS_PIPELINE(built.get()) ? findAppSink(GST_BIN(built.get())) : nullptr;
+    if (!sink) {
+        qWarning() << "Camera pipeline holds no appsink; it is not opened.";
+        return false;
+    }
+    pipeline = std::move(built);
+    GstCaps *caps = gst_caps_from_string(acceptedCaps);
+    gst_app_sink_set_caps(sink, caps);
+    gst_caps_unref(caps);
+    // One frame waits for the reader; the source waits while it is there.
+    gst_app_sink_set_max_buffers(sink, 1);
+    failed = false;
+    GstBus *bus = gst_element_get_bus(pipeline.get());
+    gst_bus_set_sync_handler(bus, keepErrors, &failed, nullptr);
+    gst_object_unref(bus);
+
+    if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
+        reportErrors();
+    else
+        firstSample = nextSample(firstFrameWaitMs);
+    if (!firstSample && !failed)
+        qWarning() << "Camera pipeline delivered no frame in" << firstFrameWaitMs << "ms.";
+    if (!firstSample || !noteFormat(firstSample.get())) {
+        release();
+        return false;
+    }
+    return true;
+}
+
+bool PipelineReader::isOpened() const
+{
+    return pipeline != nullptr;
+}
+
+bool PipelineReader::read(cv::Mat &frame)
+{
+    SamplePointer sample;
+    if (firstSample)
+        sample = std::move(firstSample);
+    else if (pipeline)
+        sample = nextSample(frameWaitMs);
+    GstBuffer *buffer = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
+    GstCaps *caps = sample ? gst_sample_get_caps(sample.get()) : nullptr;
+    GstVideoInfo info;
+    GstVideoFrame mapped;
+    if (!buffer || !caps || !gst_video_info_from_caps(&info, caps)
+        || !gst_video_frame_map(&mapped, &info, buffer, GST_MAP_READ)) {
+        frame.release();
+        return false;
+    }
+    const int type = GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_FORMAT_GRAY8 ? CV_8UC1 : CV_8UC3;
+    const cv::Mat pixels(GST_VIDEO_INFO_HEIGHT(&info), GST_VIDEO_INFO_WIDTH(&info), type,
+                         GST_VIDEO_FRAME_PLANE_DATA(&mapped, 0),
+                         size_t(GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0)));
+    pixels.copyTo(frame);
+    gst_video_frame_unmap(&mapped);
+    return true;
+}
+
+void PipelineReader::release()
+{
+    firstSample.reset();
+    if (pipeline)
+        gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    pipeline.reset();
+    sink = nullptr;
+    frameWidth = 0;
+    frameHeight = 0;
+    rate = 0.0;
+}
+
+int PipelineReader::width() const
+{
+    return frameWidth;
+}
+
+int PipelineReader::height() const
+{
+    return frameHeight;
+}
+
+double PipelineReader::frameRate() const
+{
+    return rate;
+}
+
+PipelineReader::SamplePointer PipelineReader::nextSample(int waitMs)
+{
+    using namespace std::chrono;
+    const auto due = steady_clock::now() + milliseconds(waitMs);
+    while (!failed) {
+        const auto left = duration_cast<nanoseconds>(due - steady_clock::now());
+        if (left.count() <= 0)
+            return {};
+        const auto slice = std::min<nanoseconds>(left, milliseconds(waitSliceMs));
+        if (GstSample *sample = gst_app_sink_try_pull_sample(sink, GstClockTime(slice.count())))
+            return SamplePointer(sample);
+        // A source that fails also ends its stream.
+        if (gst_app_sink_is_eos(sink))
+            break;
+    }
+    if (failed)
+        reportErrors();
+    return {};
+}
+
+void PipelineReader::reportErrors()
+{
+    GstBus *bus = gst_element_get_bus(pipeline.get());
+    while (GstMessage *message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
+        GError *error = nullptr;
+        gst_message_parse_error(message, &error, nullptr);
+        qWarning().noquote() << QStringLiteral("Camera pipeline stopped: %1 (%2)")
+                                    .arg(QString::fromUtf8(error ? error->message : ""),
+                                         QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
+        g_clear_error(&error);
+        gst_message_unref(message);
+    }
+    gst_object_unref(bus);
+}
+
+bool PipelineReader::noteFormat(GstSample *sample)
+{
+    GstCaps *caps = gst_sample_get_caps(sample);
+    GstVideoInfo info;
+    if (!caps || !gst_video_info_from_caps(&info, caps))
+        return false;
+    frameWidth = GST_VIDEO_INFO_WIDTH(&info);
+    frameHeight = GST_VIDEO_INFO_HEIGHT(&info);
+    const int numerator = GST_VIDEO_INFO_FPS_N(&info);
+    const int denominator = GST_VIDEO_INFO_FPS_D(&info);
+    rate = numerator > 0 && denominator > 0 ? double(numerator) / denominator : 0.0;
+    return true;
+}

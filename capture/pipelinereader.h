@@ -1,0 +1,73 @@
+#ifndef PIPELINEREADER_H
+#define PIPELINEREADER_H
+
+#include <opencv2/core.hpp>
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+typedef struct _GstElement GstElement;
+typedef struct _GstAppSink GstAppSink;
+typedef struct _GstSample GstSample;
+
+// Reads the frames of a GStreamer pipeline from its appsink, each written
+// straight into the buffer it is given. Blue-green-red frames read as 8-bit
+// three-channel images, grey ones as one-channel images.
+class PipelineReader
+{
+public:
+    PipelineReader();
+    ~PipelineReader();
+
+    PipelineReader(const PipelineReader &) = delete;
+    PipelineReader &operator=(const PipelineReader &) = delete;
+
+    // Starts the pipeline of a gst-launch description, which must hold an
+    // appsink; true once its first frame has come.
+    bool open(const QString &description);
+    // Starts a pipeline that decodes a video file, its name never read as
+    // part of a description.
+    bool openFile(const QString &fileName);
+    bool isOpened() const;
+    // The next frame, written into frame's own buffer when it has the frame's
+    // size and type; false and an empty frame at the end of the stream, after
+    // an error, or when no frame comes in time.
+    bool read(cv::Mat &frame);
+    void release();
+
+    // The format of the frames, 0 when closed or when the pipeline states no rate.
+    int width() const;
+    int height() const;
+    double frameRate() const;
+
+private:
+    struct ElementUnref
+    {
+        void operator()(GstElement *element) const;
+    };
+    struct SampleUnref
+    {
+        void operator()(GstSample *sample) const;
+    };
+    using ElementPointer = std::unique_ptr<GstElement, ElementUnref>;
+    using SamplePointer = std::unique_ptr<GstSample, SampleUnref>;
+
+    bool start(ElementPointer built, const char *acceptedCaps);
+    SamplePointer nextSample(int waitMs);
+    void reportErrors();
+    bool noteFormat(GstSample *sample);
+
+    ElementPointer pipeline;
+    GstAppSink *sink = nullptr; // owned by the pipeline
+    // The first frame, taken while opening to learn the format.
+    SamplePointer firstSample;
+    std::atomic<bool> failed{false}; // set by the pipeline's threads
+    int frameWidth = 0;
+    int frameHeight = 0;
+    int frameType = 0;
+    double rate = 0.0;
+};
+
+#endif // PIPELINEREADER_H

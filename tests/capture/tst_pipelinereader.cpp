@@ -1,0 +1,265 @@
+#include "pipelinereader.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(cv::Scalar)
+
+namespace {
+
+QString testPicture(const QString &caps, const QString &options = QString())
+{
+    return QStringLiteral("videotestsrc %1 ! %2 ! appsink").arg(options, caps);
+}
+
+const QString bgr64x48 = QStringLiteral("video/x-raw,format=BGR,width=64,height=48,framerate=30/1");
+
+} // namespace
+
+class TestPipelineReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsFramesOfTheStatedFormat_data();
+    void readsFramesOfTheStatedFormat();
+    void writesIntoTheGivenBuffer();
+    void refusesWhatDeliversNoFrame_data();
+    void refusesWhatDeliversNoFrame();
+    void failsEveryReadAfterTheStreamStops_data();
+    void failsEveryReadAfterTheStreamStops();
+    void opensAFileByItsNameAlone_data();
+    void opensAFileByItsNameAlone();
+    void refusesAFileItCannotDecode_data();
+    void refusesAFileItCannotDecode();
+
+private:
+    QTemporaryDir folder;
+    QString clipFile;
+};
+
+void TestPipelineReader::initTestCase()
+{
+    QVERIFY(folder.isValid());
+    clipFile = folder.filePath(QStringLiteral("clip.avi"));
+    QVERIFY(writeClip(clipFile, 4, cv::Size(200, 150)));
+}
+
+void TestPipelineReader::readsFramesOfTheStatedFormat_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<double>("rate");
+    // Solid blue-green-red 0x99, 0x66, 0x33; grey reads as its luma.
+    QTest::addColumn<cv::Scalar>("pixel");
+
+    const QString colour = QStringLiteral("pattern=solid-color foreground-color=0xff336699");
+    QTest::newRow("colour") << testPicture(bgr64x48, colour) << QSize(64, 48) << CV_8UC3 << 30.0
+                            << cv::Scalar(0x99, 0x66, 0x33);
+    // Rows of 90 bytes, padded to 92 in GStreamer's buffers.
+    QTest::newRow("padded rows") << testPicture(
+        QStringLiteral("video/x-raw,format=BGR,width=30,height=20,framerate=25/1"), colour)
+                                 << QSize(30, 20) << CV_8UC3 << 25.0
+                                 << cv::Scalar(0x99, 0x66, 0x33);
+    QTest::newRow("grey") << testPicture(
+        QStringLiteral("video/x-raw,format=GRAY8,width=31,height=7,framerate=10/1"),
+        QStringLiteral("pattern=white"))
+                          << QSize(31, 7) << CV_8UC1 << 10.0 << cv::Scalar(235);
+    QTest::newRow("no rate") << testPicture(
+        QStringLiteral("video/x-raw,format=BGR,width=16,height=8,framerate=0/1"),
+        colour + QStringLiteral(" num-buffers=3"))
+                             << QSize(16, 8) << CV_8UC3 << 0.0 << cv::Scalar(0x99, 0x66, 0x33);
+}
+
+void TestPipelineReader::readsFramesOfTheStatedFormat()
+{
+    QFETCH(QString, description);
+    QFETCH(QSize, size);
+    QFETCH(int, type);
+    QFETCH(double, rate);
+    QFETCH(cv::Scalar, pixel);
+
+    PipelineReader reader;
+    QVERIFY(reader.open(description));
+    QVERIFY(reader.isOpened());
+    QCOMPARE(QSize(reader.width(), reader.height()), size);
+    QCOMPARE(reader.frameRate(), rate);
+    for (int i = 0; i < 3; ++i) {
+        cv::Mat frame;
+        QVERIFY(reader.read(frame));
+        QCOMPARE(QSize(frame.cols, frame.rows), size);
+        QCOMPARE(frame.type(), type);
+        QCOMPARE(cv::norm(frame, cv::Mat(frame.size(), type, pixel), cv::NORM_INF), 0.0);
+    }
+    reader.release();
+    QVERIFY(!reader.isOpened());
+    QCOMPARE(reader.width(), 0);
+}
+
+void TestPipelineReader::writesIntoTheGivenBuffer()
+{
+    PipelineReader reader;
+    QVERIFY(reader.open(testPicture(bgr64x48, QStringLiteral("is-live=true"))));
+    cv::Mat frame(48, 64, CV_8UC3, cv::Scalar::all(1));
+    const uchar *const pixels = frame.data;
+    QVERIFY(reader.read(frame));
+    QCOMPARE(static_cast<const uchar *>(frame.data), pixels);
+    QVERIFY(reader.read(frame));
+    QCOMPARE(static_cast<const uchar *>(frame.data), pixels);
+
+    // A buffer of another size is given pixels of the frame's.
+    cv::Mat small(4, 4, CV_8UC3);
+    QVERIFY(reader.read(small));
+    QCOMPARE(QSize(small.cols, small.rows), QSize(64, 48));
+}
+
+void TestPipelineReader::refusesWhatDeliversNoFrame_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("unknown element") << QStringLiteral("nosuchelement ! appsink")
+                                     << QStringLiteral("^Camera pipeline \".*\" cannot be built: ");
+    QTest::newRow("unknown property")
+        << testPicture(bgr64x48, QStringLiteral("nosuchproperty=1"))
+        << QStringLiteral("^Camera pipeline \".*\" cannot be built: ");
+    QTest::newRow("no appsink") << QStringLiteral("videotestsrc ! fakesink")
+                                << QStringLiteral("^Camera pipeline holds no appsink");
+    QTest::newRow("format not taken")
+        << testPicture(QStringLiteral("video/x-raw,format=RGB,width=64,height=48"))
+        << QStringLiteral("^Camera pipeline stopped: .* \\(videotestsrc\\d+\\)$");
+    QTest::newRow("ends before a frame") << testPicture(bgr64x48, QStringLiteral("num-buffers=0"))
+                                         << QStringLiteral("^Camera pipeline delivered no frame");
+    // A source that never sends anything: no preroll, no frame, no end.
+    QTest::newRow("never prerolls") << QStringLiteral("appsrc ! %1 ! appsink").arg(bgr64x48)
+                                    << QStringLiteral("^Camera pipeline delivered no frame");
+    QTest::newRow("live, never sends")
+        << QStringLiteral("appsrc is-live=true ! %1 ! appsink").arg(bgr64x48)
+        << QStringLiteral("^Camera pipeline delivered no frame");
+}
+
+void TestPipelineReader::refusesWhatDeliversNoFrame()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, warning);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    PipelineReader reader;
+    QVERIFY(!reader.open(description));
+    QVERIFY(!reader.isOpened());
+    QCOMPARE(QSize(reader.width(), reader.height()), QSize(0, 0));
+    cv::Mat frame(2, 2, CV_8UC3);
+    QVERIFY(!reader.read(frame));
+    QVERIFY(frame.empty());
+}
+
+void TestPipelineReader::failsEveryReadAfterTheStreamStops_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("end of stream")
+        << testPicture(bgr64x48, QStringLiteral("num-buffers=3")) << QString();
+    QTest::newRow("error")
+        << QStringLiteral("videotestsrc ! %1 ! identity error-after=3 ! appsink").arg(bgr64x48)
+        << QStringLiteral("^Camera pipeline stopped: .* \\(identity\\d+\\)$");
+}
+
+void TestPipelineReader::failsEveryReadAfterTheStreamStops()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, warning);
+
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+    PipelineReader reader;
+    QVERIFY(reader.open(description));
+    cv::Mat frame;
+    int frames = 0;
+    while (reader.read(frame))
+        QVERIFY2(++frames <= 3, "more frames than the source sent");
+    QVERIFY(frames >= 1);
+    QVERIFY(frame.empty());
+    // Stopped is stopped: no frame and no wait, until the pipeline is opened again.
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!reader.read(frame));
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(reader.isOpened());
+
+    QVERIFY(reader.open(description));
+    QVERIFY(reader.read(frame));
+}
+
+void TestPipelineReader::opensAFileByItsNameAlone_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << QStringLiteral("clip.avi");
+    // Read as a description, this name would build another pipeline.
+    QTest::newRow("description in the name")
+        << QStringLiteral("x\" ! fakesink filesrc location=\"clip.avi");
+    QTest::newRow("blanks and quotes") << QStringLiteral("my 'clip' \"1\".avi");
+}
+
+void TestPipelineReader::opensAFileByItsNameAlone()
+{
+    QFETCH(QString, name);
+
+    const QString file = folder.filePath(name);
+    if (file != clipFile) {
+        QFile::remove(file);
+        QVERIFY(QFile::copy(clipFile, file));
+    }
+    PipelineReader reader;
+    QVERIFY(reader.openFile(file));
+    QCOMPARE(QSize(reader.width(), reader.height()), QSize(200, 150));
+    QList<int> greys;
+    cv::Mat frame;
+    while (reader.read(frame)) {
+        QCOMPARE(frame.type(), CV_8UC3);
+        greys << greyValue(frame);
+    }
+    QCOMPARE(greys.size(), 4);
+    for (int i = 0; i < greys.size(); ++i)
+        QVERIFY2(qAbs(greys.at(i) - 10 * i) <= 2, qPrintable(QString::number(greys.at(i))));
+}
+
+void TestPipelineReader::refusesAFileItCannotDecode_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("missing") << QStringLiteral("missing.avi") << QByteArray();
+    QTest::newRow("not a video") << QStringLiteral("notes.avi")
+                                 << QByteArray("nothing but a few words of text\n");
+    QTest::newRow("empty") << QStringLiteral("empty.avi") << QByteArray("");
+}
+
+void TestPipelineReader::refusesAFileItCannotDecode()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+
+    const QString file = folder.filePath(name);
+    if (!content.isNull()) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Camera pipeline ")));
+    PipelineReader reader;
+    QVERIFY(!reader.openFile(file));
+    QVERIFY(!reader.isOpened());
+    cv::Mat frame;
+    QVERIFY(!reader.read(frame));
+}
+
+QTEST_GUILESS_MAIN(TestPipelineReader)
+#include "tst_pipelinereader.moc"
