@@ -22,16 +22,6 @@ constexpr int frameWaitMs = 2000;
 // How soon an error is noticed while a frame is awaited.
 constexpr int waitSliceMs = 50;
 
-// Only errors are kept on the bus, for the reading thread to report; nobody
-// reads the rest, which would pile up.
-GstBusSyncReply keepErrors(GstBus *, GstMessage *message, gpointer failed)
-{
-    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR)
-        return GST_BUS_DROP;
-    static_cast<std::atomic<bool> *>(failed)->store(true);
-    return GST_BUS_PASS;
-}
-
 GstAppSink *findAppSink(GstBin *bin)
 {
     GstIterator *sinks = gst_bin_iterate_all_by_element_factory_name(bin, "appsink");
@@ -48,9 +38,9 @@ GstAppSink *findAppSink(GstBin *bin)
 
 } // namespace
 
-void PipelineReader::ElementUnref::operator()(GstElement *element) const
+void PipelineReader::ObjectUnref::operator()(void *object) const
 {
-    gst_object_unref(element);
+    gst_object_unref(object);
 }
 
 void PipelineReader::SampleUnref::operator()(GstSample *sample) const
@@ -110,13 +100,11 @@ bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
     gst_caps_unref(caps);
     // One frame waits for the reader; the source waits while it is there.
     gst_app_sink_set_max_buffers(sink, 1);
+    bus.reset(gst_element_get_bus(pipeline.get()));
     failed = false;
-    GstBus *bus = gst_element_get_bus(pipeline.get());
-    gst_bus_set_sync_handler(bus, keepErrors, &failed, nullptr);
-    gst_object_unref(bus);
 
     if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE)
-        reportErrors();
+        failed = takeMessages();
     else
         firstSample = nextSample(firstFrameWaitMs);
     if (!firstSample && !failed)
@@ -163,6 +151,7 @@ void PipelineReader::release()
     firstSample.reset();
     if (pipeline)
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
+    bus.reset();
     pipeline.reset();
     sink = nullptr;
     frameWidth = 0;
@@ -192,32 +181,38 @@ PipelineReader::SamplePointer PipelineReader::nextSample(int waitMs)
     while (!failed) {
         const auto left = duration_cast<nanoseconds>(due - steady_clock::now());
         if (left.count() <= 0)
-            return {};
+            break;
         const auto slice = std::min<nanoseconds>(left, milliseconds(waitSliceMs));
-        if (GstSample *sample = gst_app_sink_try_pull_sample(sink, GstClockTime(slice.count())))
-            return SamplePointer(sample);
-        // A source that fails also ends its stream.
+        SamplePointer sample(gst_app_sink_try_pull_sample(sink, GstClockTime(slice.count())));
+        // An error is noticed by the read after it; a source that fails
+        // also ends its stream, after the error.
+        failed = takeMessages();
+        if (sample)
+            return sample;
         if (gst_app_sink_is_eos(sink))
             break;
     }
-    if (failed)
-        reportErrors();
     return {};
 }
 
-void PipelineReader::reportErrors()
+bool PipelineReader::takeMessages()
 {
-    GstBus *bus = gst_element_get_bus(pipeline.get());
-    while (GstMessage *message = gst_bus_pop_filtered(bus, GST_MESSAGE_ERROR)) {
-        GError *error = nullptr;
-        gst_message_parse_error(message, &error, nullptr);
-        qWarning().noquote() << QStringLiteral("Camera pipeline stopped: %1 (%2)")
-                                    .arg(QString::fromUtf8(error ? error->message : ""),
-                                         QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
-        g_clear_error(&error);
+    // Nobody else reads the bus: what is not an error is dropped, so that
+    // it does not pile up.
+    bool error = false;
+    while (GstMessage *message = gst_bus_pop(bus.get())) {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            GError *details = nullptr;
+            gst_message_parse_error(message, &details, nullptr);
+            qWarning().noquote() << QStringLiteral("Camera pipeline stopped: %1 (%2)")
+                                        .arg(QString::fromUtf8(details ? details->message : ""),
+                                             QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
+            g_clear_error(&details);
+            error = true;
+        }
         gst_message_unref(message);
     }
-    gst_object_unref(bus);
+    return error;
 }
 
 bool PipelineReader::noteFormat(GstSample *sample)

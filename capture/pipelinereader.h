@@ -5,11 +5,11 @@
 
 #include <QString>
 
-#include <atomic>
 #include <memory>
 
 typedef struct _GstElement GstElement;
 typedef struct _GstAppSink GstAppSink;
+typedef struct _GstBus GstBus;
 typedef struct _GstSample GstSample;
 
 // Reads the frames of a GStreamer pipeline from its appsink, each written
@@ -43,27 +43,28 @@ public:
     double frameRate() const;
 
 private:
-    struct ElementUnref
+    struct ObjectUnref
     {
-        void operator()(GstElement *element) const;
+        void operator()(void *object) const;
     };
     struct SampleUnref
     {
         void operator()(GstSample *sample) const;
     };
-    using ElementPointer = std::unique_ptr<GstElement, ElementUnref>;
+    using ElementPointer = std::unique_ptr<GstElement, ObjectUnref>;
     using SamplePointer = std::unique_ptr<GstSample, SampleUnref>;
 
     bool start(ElementPointer built, const char *acceptedCaps);
     SamplePointer nextSample(int waitMs);
-    void reportErrors();
+    bool takeMessages();
     bool noteFormat(GstSample *sample);
 
     ElementPointer pipeline;
+    std::unique_ptr<GstBus, ObjectUnref> bus;
     GstAppSink *sink = nullptr; // owned by the pipeline
     // The first frame, taken while opening to learn the format.
     SamplePointer firstSample;
-    std::atomic<bool> failed{false}; // set by the pipeline's threads
+    bool failed = false; // an error came: no more frames
     int frameWidth = 0;
     int frameHeight = 0;
     int frameType = 0;
