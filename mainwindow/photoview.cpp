@@ -119,6 +119,32 @@ QVector<TrashResult> moveAllToTrash(const QStringList &paths)
     return results;
 }
 
+struct ListedFile
+{
+    QString path;
+    bool present = false;
+};
+
+void checkPresent(ListedFile &file)
+{
+    file.present = QFileInfo::exists(file.path);
+}
+
+// Each check waits on the file system, so a long list has them spread over the cores.
+QVector<bool> filesPresent(const QList<PhotoListEntry> &list)
+{
+    QVector<ListedFile> files;
+    files.reserve(list.size());
+    for (const PhotoListEntry &entry : list)
+        files.append({entry.filePath(), false});
+    QtConcurrent::blockingMap(files, checkPresent);
+    QVector<bool> present;
+    present.reserve(files.size());
+    for (const ListedFile &file : qAsConst(files))
+        present.append(file.present);
+    return present;
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo first(a), second(b);
@@ -241,12 +267,17 @@ QString PhotoView::strippedName(const QString &fullFileName)
     return QFileInfo(fullFileName).fileName();
 }
 
-void PhotoView::appendItem(const QString &path)
+QStandardItem *PhotoView::newItem(const QString &path)
 {
     // The item shows at once; its thumbnail is read when it comes on screen.
     auto *item = new QStandardItem(strippedName(path));
     item->setToolTip(path);
-    itemModel->appendRow(item);
+    return item;
+}
+
+void PhotoView::appendItem(const QString &path)
+{
+    itemModel->appendRow(newItem(path));
 }
 
 QPixmap PhotoView::thumbnail(int row) const
@@ -308,12 +339,18 @@ bool PhotoView::loadList()
     WaitCursor wait;
     bool whole = true;
     const QList<PhotoListEntry> read = PhotoListEntry::readList(bytes, &whole);
-    for (const PhotoListEntry &entry : read) {
-        if (!QFileInfo::exists(entry.filePath()))
+    // Rows added one by one would each be announced to the view and laid out anew.
+    QList<QStandardItem *> items;
+    items.reserve(read.size());
+    const QVector<bool> present = filesPresent(read);
+    for (int i = 0; i < read.size(); ++i) {
+        if (!present.at(i))
             continue;
-        entries.append(new PhotoListEntry(entry));
-        appendItem(entry.filePath());
+        entries.append(new PhotoListEntry(read.at(i)));
+        items.append(newItem(read.at(i).filePath()));
     }
+    if (!items.isEmpty())
+        itemModel->invisibleRootItem()->appendRows(items);
     if (!whole)
         keepDamagedList(read.size());
     return true;

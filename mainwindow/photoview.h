@@ -17,6 +17,7 @@
 
 class PreviewWindow;
 class QAction;
+class QStandardItem;
 class QStandardItemModel;
 
 // The thumbnail list of photos or videos, with its list file. It takes the video
@@ -86,6 +87,7 @@ private:
                         const QStringList &keptReasons);
     void removeRows(QList<int> rows);
     void reportFailures(const QString &title, const QStringList &failures);
+    static QStandardItem *newItem(const QString &path);
     void appendItem(const QString &path);
     void deleteSelected();
     QPixmap thumbnailToDraw(const QModelIndex &index);
