@@ -119,32 +119,6 @@ QVector<TrashResult> moveAllToTrash(const QStringList &paths)
     return results;
 }
 
-struct ListedFile
-{
-    QString path;
-    bool present = false;
-};
-
-void checkPresent(ListedFile &file)
-{
-    file.present = QFileInfo::exists(file.path);
-}
-
-// Each check waits on the file system, so a long list has them spread over the cores.
-QVector<bool> filesPresent(const QList<PhotoListEntry> &list)
-{
-    QVector<ListedFile> files;
-    files.reserve(list.size());
-    for (const PhotoListEntry &entry : list)
-        files.append({entry.filePath(), false});
-    QtConcurrent::blockingMap(files, checkPresent);
-    QVector<bool> present;
-    present.reserve(files.size());
-    for (const ListedFile &file : qAsConst(files))
-        present.append(file.present);
-    return present;
-}
-
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo first(a), second(b);
@@ -195,6 +169,14 @@ PhotoView::PhotoView(QWidget *parent)
     saveTimer.setSingleShot(true);
     saveTimer.setInterval(saveDelayMs);
     connect(&saveTimer, &QTimer::timeout, this, &PhotoView::saveSoon);
+
+    connect(&listReading, &QFutureWatcherBase::finished, this, [this] {
+        takeListRead();
+        if (unlistedFrom < unlisted.entries.size())
+            listingTimer.start();
+    });
+    listingTimer.setInterval(0);
+    connect(&listingTimer, &QTimer::timeout, this, &PhotoView::listNextRows);
 }
 
 PhotoView::~PhotoView()
@@ -213,6 +195,8 @@ PhotoView::~PhotoView()
 
 void PhotoView::addFile(const QString &path)
 {
+    // After what the list file holds.
+    finishLoading();
     entries.append(new PhotoListEntry(path));
     appendItem(path);
     listChanged();
@@ -326,34 +310,94 @@ QString PhotoView::listFileName() const
     return listFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
 }
 
+// Reads the list file and finds out which of its files are there; a missing list (the first
+// run) is an empty one. One file after the other: a crowd of threads asking the file system at
+// once would take the cores from the window.
+PhotoView::ListFileRead PhotoView::readListFile(const QString &fileName)
+{
+    ListFileRead read;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return read;
+    read.entries = PhotoListEntry::readList(file.readAll(), &read.whole);
+    read.present.reserve(read.entries.size());
+    for (const PhotoListEntry &entry : qAsConst(read.entries))
+        read.present.append(QFileInfo::exists(entry.filePath()));
+    return read;
+}
+
 bool PhotoView::loadList()
 {
+    finishLoading();
     QDir().mkpath(listFolder());
-    QFile file(listFileName());
-    // A missing list (the first run) is an empty one.
-    if (!file.open(QIODevice::ReadOnly))
+    const QString fileName = listFileName();
+    // Read at once, a long list would hold up the window's start by a millisecond per few
+    // hundred photos; it is read off the GUI thread and listed while the window is up.
+    if (QFileInfo(fileName).size() > listReadAtOnceBytes) {
+        listBeingRead = true;
+        listReading.setFuture(QtConcurrent::run(readListFile, fileName));
         return true;
-    const QByteArray bytes = file.readAll();
-    file.close();
-
+    }
     WaitCursor wait;
-    bool whole = true;
-    const QList<PhotoListEntry> read = PhotoListEntry::readList(bytes, &whole);
+    unlisted = readListFile(fileName);
+    const bool whole = unlisted.whole;
+    const int recovered = unlisted.entries.size();
+    finishLoading();
+    if (!whole)
+        keepDamagedList(recovered);
+    return true;
+}
+
+// Appends the entries from unlistedFrom on whose files are there, at most `count` of them.
+void PhotoView::listSomeRead(int count)
+{
     // Rows added one by one would each be announced to the view and laid out anew.
     QList<QStandardItem *> items;
-    items.reserve(read.size());
-    const QVector<bool> present = filesPresent(read);
-    for (int i = 0; i < read.size(); ++i) {
-        if (!present.at(i))
+    const int end = unlistedFrom + std::min(count, unlisted.entries.size() - unlistedFrom);
+    for (; unlistedFrom < end; ++unlistedFrom) {
+        if (!unlisted.present.at(unlistedFrom))
             continue;
-        entries.append(new PhotoListEntry(read.at(i)));
-        items.append(newItem(read.at(i).filePath()));
+        const PhotoListEntry &entry = unlisted.entries.at(unlistedFrom);
+        entries.append(new PhotoListEntry(entry));
+        items.append(newItem(entry.filePath()));
     }
     if (!items.isEmpty())
         itemModel->invisibleRootItem()->appendRows(items);
-    if (!whole)
-        keepDamagedList(read.size());
-    return true;
+}
+
+void PhotoView::takeListRead()
+{
+    if (!listBeingRead)
+        return;
+    listBeingRead = false;
+    unlisted = listReading.result();
+    unlistedFrom = 0;
+    // Told before anything could be saved over the damaged file.
+    if (!unlisted.whole)
+        keepDamagedList(unlisted.entries.size());
+}
+
+void PhotoView::listNextRows()
+{
+    // A thousand rows at a time, so that the window stays live while a long list fills.
+    constexpr int rowsPerTurn = 1024;
+    listSomeRead(rowsPerTurn);
+    if (unlistedFrom == unlisted.entries.size())
+        forgetUnlisted();
+}
+
+void PhotoView::finishLoading()
+{
+    takeListRead();
+    listSomeRead(unlisted.entries.size());
+    forgetUnlisted();
+}
+
+void PhotoView::forgetUnlisted()
+{
+    listingTimer.stop();
+    unlisted = ListFileRead();
+    unlistedFrom = 0;
 }
 
 // The next save would put what could be read in place of what could not: the damaged file
@@ -383,6 +427,8 @@ void PhotoView::keepDamagedList(int recovered)
 bool PhotoView::saveList()
 {
     saveTimer.stop();
+    // Never without what the list file holds, nor over a damaged one.
+    finishLoading();
     if (listFileHeld)
         return false;
     QString reason;
@@ -394,6 +440,7 @@ bool PhotoView::saveList()
 
 void PhotoView::saveSoon()
 {
+    finishLoading();
     if (listFileHeld)
         return;
     QString reason;
@@ -542,6 +589,7 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     if (!chosen)
         return;
     if (chosen == deleteAllAction) {
+        finishLoading();
         QList<int> rows;
         for (int row = 0; row < entries.size(); ++row)
             rows.append(row);

@@ -5,6 +5,7 @@
 #include "thumbnailloader.h"
 
 #include <QCache>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QListView>
@@ -14,9 +15,11 @@
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVector>
 
 class PreviewWindow;
 class QAction;
+
 class QStandardItem;
 class QStandardItemModel;
 
@@ -39,7 +42,10 @@ public:
     void openItem(const QModelIndex &index);
     static QString strippedName(const QString &fullFileName);
 
+    // Lists the entries of the list file whose files are there. A list file longer than
+    // listReadAtOnceBytes is read off the GUI thread, and its entries follow shortly.
     bool loadList();
+    static constexpr qint64 listReadAtOnceBytes = 64 * 1024;
     // Writes the list file now; a change is written by itself saveDelayMs later.
     bool saveList();
     static constexpr int saveDelayMs = 1000;
@@ -97,6 +103,20 @@ private:
     void saveSoon();
     bool writeList(QString *reason);
     void keepDamagedList(int recovered);
+    // What a list file holds, and which of its files are there.
+    struct ListFileRead
+    {
+        QList<PhotoListEntry> entries;
+        QVector<bool> present;
+        bool whole = true;
+    };
+    static ListFileRead readListFile(const QString &fileName);
+    void takeListRead();
+    void listSomeRead(int count);
+    void listNextRows();
+    // Lists at once whatever loadList has still to list.
+    void finishLoading();
+    void forgetUnlisted();
     void warnCannotWrite(const QString &reason);
 
     QAction *openAction = nullptr;
@@ -114,6 +134,13 @@ private:
     QTimer saveTimer;
     // The context menu's copies and moves to the trash, one at a time and in the order asked.
     QThreadPool fileWork;
+    // The list file as read while some of its entries are still to be listed: those from
+    // unlistedFrom on.
+    QFutureWatcher<ListFileRead> listReading;
+    bool listBeingRead = false;
+    ListFileRead unlisted;
+    int unlistedFrom = 0;
+    QTimer listingTimer;
     bool lastSaveFailed = false;
     // A damaged list file that could not be kept: it is not written over.
     bool listFileHeld = false;

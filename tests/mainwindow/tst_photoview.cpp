@@ -77,6 +77,8 @@ private slots:
     void savedAtDestruction();
     void loadList_data();
     void loadList();
+    void longListFollowsInItsOrder_data();
+    void longListFollowsInItsOrder();
     void damagedListFile_data();
     void damagedListFile();
     void damagedListKeptUnderAFreeName();
@@ -369,6 +371,59 @@ void TestPhotoView::loadList()
     QCOMPARE(readFile(photoListFile()), saved);
 }
 
+void TestPhotoView::longListFollowsInItsOrder_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("listed by itself") << QString();
+    QTest::newRow("photo added at once") << QStringLiteral("add");
+    QTest::newRow("saved at once") << QStringLiteral("save");
+    QTest::newRow("list closed at once") << QStringLiteral("close");
+}
+
+// A list file too long to be read before the window shows: what it holds follows, in its order,
+// without the files that are gone, and before anything is added or saved.
+void TestPhotoView::longListFollowsInItsOrder()
+{
+    QFETCH(QString, then);
+    const QString missing = photo(QStringLiteral("deleted while closed.jpg"));
+    const QStringList cycle = {photos.at(0), missing, photos.at(5), photos.at(1), photos.at(2)};
+    QByteArray bytes = be32(0);
+    QStringList expected;
+    for (int i = 0; bytes.size() <= 4 * PhotoView::listReadAtOnceBytes; ++i) {
+        bytes += record(cycle.at(i % cycle.size()));
+        if (i % cycle.size() != 1)
+            expected << cycle.at(i % cycle.size());
+    }
+    bytes.replace(0, 4, be32(quint32(expected.size())));
+    QDir().mkpath(dataFolder());
+    writeFile(photoListFile(), bytes);
+
+    auto view = makeView();
+    QVERIFY(view->loadList());
+    if (then == QLatin1String("add")) {
+        view->addFile(photos.at(3));
+        expected << photos.at(3);
+        QCOMPARE(listedPaths(*view), expected);
+    } else if (then == QLatin1String("save")) {
+        QVERIFY(view->saveList());
+        QCOMPARE(listedPaths(*view), expected);
+    } else if (then == QLatin1String("close")) {
+        view.reset();
+        view = makeView();
+        QVERIFY(view->loadList());
+    }
+    QTRY_COMPARE(listedPaths(*view), expected);
+    QCOMPARE(itemToolTips(*view), expected);
+    QVERIFY(answerer->texts.isEmpty());
+    QVERIFY(!QApplication::overrideCursor());
+
+    QVERIFY(view->saveList());
+    QByteArray saved = be32(quint32(expected.size()));
+    for (const QString &path : qAsConst(expected))
+        saved += record(path);
+    QCOMPARE(readFile(photoListFile()), saved);
+}
+
 void TestPhotoView::damagedListFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -422,7 +477,8 @@ void TestPhotoView::damagedListFile()
     {
         const auto view = makeView();
         QVERIFY(view->loadList());
-        QCOMPARE(listedPaths(*view), expected);
+        // A long one is listed while the window is up.
+        QTRY_COMPARE(listedPaths(*view), expected);
         QCOMPARE(itemToolTips(*view), expected);
         QVERIFY(!QApplication::overrideCursor());
         // Said once, and the damaged file is kept as it was before anything is written.
