@@ -1,5 +1,6 @@
 // The main window started with 0, 1,000, 10,000 and 100,000 listed photos of 2592 x 1944:
-// the time until the window is up (against the empty list, measured first in the same run),
+// the time until the window is up and until every photo is listed (against the empty list's
+// start, measured first in the same run),
 // and the heap that each listed photo adds once the thumbnails on screen have been read
 // (against 1,000 photos, so that the first screenful counts in neither).
 
@@ -25,8 +26,10 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,14 @@ void writeList(const QString &name, int count)
     file.commit();
 }
 
+// A busy machine stalls a run now and then; the middle one is the typical start.
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 bool screenfulRead(const PhotoView &view)
 {
     const QAbstractItemModel *model = view.model();
@@ -91,7 +102,8 @@ void BM_WindowStart(benchmark::State &state)
     const int count = int(state.range(0));
     writeList(QStringLiteral("PhotolistView"), count);
     writeList(QStringLiteral("VideolistView"), 0);
-    double startSeconds = 0.0;
+    std::vector<double> startSeconds;
+    std::vector<double> listedSeconds;
     double heapKiB = 0.0;
     for (auto _ : state) {
         QCoreApplication::processEvents();
@@ -105,9 +117,13 @@ void BM_WindowStart(benchmark::State &state)
         QCoreApplication::processEvents();
         const double started = timer.nsecsElapsed() / 1e9;
         state.SetIterationTime(started);
-        startSeconds += started;
+        startSeconds.push_back(started);
 
         const auto *list = window->findChild<PhotoView *>(QStringLiteral("PhotolistView"));
+        // The rows past the first screenful are listed while the window is already up.
+        while (list->model()->rowCount() < count && timer.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        listedSeconds.push_back(timer.nsecsElapsed() / 1e9);
         while (!screenfulRead(*list)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             QThread::msleep(1);
@@ -118,15 +134,18 @@ void BM_WindowStart(benchmark::State &state)
         window.reset();
     }
 
-    const double n = double(state.iterations());
-    startSeconds /= n;
-    heapKiB /= n;
+    heapKiB /= double(state.iterations());
     heapByCount[count] = heapKiB;
+    const double start = median(startSeconds);
+    const double listed = median(listedSeconds);
     if (count == 0)
-        emptyStartSeconds = startSeconds;
-    state.counters["start_ms"] = startSeconds * 1e3;
-    if (emptyStartSeconds > 0.0)
-        state.counters["start_vs_empty"] = startSeconds / emptyStartSeconds;
+        emptyStartSeconds = start;
+    state.counters["start_ms"] = start * 1e3;
+    state.counters["all_listed_ms"] = listed * 1e3;
+    if (emptyStartSeconds > 0.0) {
+        state.counters["start_vs_empty"] = start / emptyStartSeconds;
+        state.counters["all_listed_vs_empty"] = listed / emptyStartSeconds;
+    }
     state.counters["heap_KiB"] = heapKiB;
     const auto reference = heapByCount.find(1000);
     if (count > 1000 && reference != heapByCount.end())
@@ -150,11 +169,11 @@ void BM_DecodeOnePhoto(benchmark::State &state)
 
 BENCHMARK(BM_DecodeOnePhoto)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeOnePhoto)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowStart)->Arg(0)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WindowStart)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)->Arg(0)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStart)->Arg(1000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowStart)
     ->Arg(10000)
-    ->Iterations(3)
+    ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowStart)
@@ -187,6 +206,15 @@ int main(int argc, char **argv)
     QTemporaryDir pictures;
     pictureFolder = &pictures;
     makePhotos(100000);
+    // What only the first window of a process pays (fonts, style, plug-ins) would otherwise
+    // fall on the empty list alone.
+    writeList(QStringLiteral("PhotolistView"), 0);
+    writeList(QStringLiteral("VideolistView"), 0);
+    {
+        MainWindow warmUp;
+        warmUp.show();
+        QCoreApplication::processEvents();
+    }
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
