@@ -235,7 +235,7 @@ void AviPlayer::hasVideoInMediaObject(bool hasVideo)
 {
     // The GStreamer back end reports "no video" whenever playback stops,
     // also at the end of a video; that is no audio-only media.
-    if (!hasVideo && player->state() == Phonon::StoppedState)
+    if (!hasVideo && (player->state() == Phonon::StoppedState || playsRefusedSource()))
         return;
     qDebug() << hasVideo;
     audioOnly = !hasVideo;
@@ -248,6 +248,8 @@ void AviPlayer::hasVideoInMediaObject(bool hasVideo)
 void AviPlayer::hasVideoInMediaObject()
 {
     const bool hasVideo = player->hasVideo();
+    if (!hasVideo && playsRefusedSource())
+        return;
     audioOnly = !hasVideo;
     qDebug() << audioOnly;
     videoView->setVisible(hasVideo);
@@ -307,8 +309,19 @@ void AviPlayer::metaStateChanged(Phonon::State newState, Phonon::State)
     dropFailedSource(probe->currentSource());
 }
 
+bool AviPlayer::playsRefusedSource() const
+{
+    return refusedSource.type() != Phonon::MediaSource::Empty
+           && sameMedia(refusedSource, player->currentSource());
+}
+
 void AviPlayer::reportUnplayable(const Phonon::MediaSource &source, const QString &reason)
 {
+    // A picture or a broken file has no video the back end could find; that makes it no
+    // sound alone, so the message comes over the video layout.
+    refusedSource = source;
+    if (audioOnly && playsRefusedSource())
+        hasVideoInMediaObject(true);
     const QString file = sourceName(source);
     const QString text = reason.isEmpty() ? file : file + QLatin1Char('\n') + reason;
     QMessageBox::warning(this, tr("Error opening files"), text);

@@ -58,6 +58,7 @@ private:
     void createActions();
     void buildLayout();
     void placeVideoView();
+    bool playsRefusedSource() const;
     void reportUnplayable(const Phonon::MediaSource &source, const QString &reason);
     void dropFailedSource(const Phonon::MediaSource &source);
 
@@ -87,6 +88,9 @@ private:
     int playCount = 0;
     QString videoPath;
     MediaCheck *mediaCheck = nullptr;
+    // The last source the check found unplayable: what the back end makes of it says nothing
+    // about the window it needs.
+    Phonon::MediaSource refusedSource;
 };
 
 #endif // AVIPLAYER_H

@@ -425,6 +425,12 @@ void TestAviPlayer::unplayableFilesAreReported()
     QVERIFY(waitForState(window, Phonon::StoppedState));
     QVERIFY(window->isVisible());
     QCOMPARE(commands(window), (QList<bool>{true, false, false}));
+    // Nothing in the file tells of sound without picture: the window keeps its video layout.
+    QTest::qWait(1000);
+    QVERIFY(picture(window)->isVisible());
+    QCOMPARE(pictureCell(window), QPoint(0, 0));
+    QCOMPARE(window->size(), QSize(826, 561));
+    QCOMPARE(store(typeStore)->value(QStringLiteral("playerTypeFlag")), QVariant(false));
 }
 
 void TestAviPlayer::cutOffRecordingPlaysWhatItHolds_data()
