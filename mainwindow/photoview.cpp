@@ -379,9 +379,11 @@ void PhotoView::takeListRead()
 
 void PhotoView::listNextRows()
 {
-    // A thousand rows at a time, so that the window stays live while a long list fills.
+    // First what fills a screen, then a thousand rows at a time, so that the window stays live
+    // while a long list fills.
+    constexpr int firstRows = 128;
     constexpr int rowsPerTurn = 1024;
-    listSomeRead(rowsPerTurn);
+    listSomeRead(unlistedFrom == 0 ? firstRows : rowsPerTurn);
     if (unlistedFrom == unlisted.entries.size())
         forgetUnlisted();
 }
