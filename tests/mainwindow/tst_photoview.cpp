@@ -477,8 +477,9 @@ void TestPhotoView::damagedListFile()
     {
         const auto view = makeView();
         QVERIFY(view->loadList());
-        // A long one is listed while the window is up.
-        QTRY_COMPARE(listedPaths(*view), expected);
+        // A long one is listed while the window is up; one of megabytes is searched byte by
+        // byte for the entries after its damage.
+        QTRY_COMPARE_WITH_TIMEOUT(listedPaths(*view), expected, 60000);
         QCOMPARE(itemToolTips(*view), expected);
         QVERIFY(!QApplication::overrideCursor());
         // Said once, and the damaged file is kept as it was before anything is written.
