@@ -1,9 +1,11 @@
 #include "aviplayer.h"
 #include "camdeskresources.h"
 #include "playertestsupport.h"
+#include "windowtestsupport.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -20,13 +22,19 @@ class TestPlayerScreenshot : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void playerShowsAFrame();
+    void unplayableFileKeepsTheVideoLayout();
 };
 
-void TestPlayerScreenshot::playerShowsAFrame()
+void TestPlayerScreenshot::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     camdeskInitResources();
+}
+
+void TestPlayerScreenshot::playerShowsAFrame()
+{
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString video = folder.filePath(QStringLiteral("recording.avi"));
@@ -58,6 +66,35 @@ void TestPlayerScreenshot::playerShowsAFrame()
             colours.insert(frame.pixel(x, y) & 0xf0f0f0);
     }
     QVERIFY2(colours.size() >= 6, qPrintable(QString::number(colours.size())));
+}
+
+// A photo named .avi is refused; the window the X server shows keeps the size of the video
+// layout, not the narrow one of sound alone.
+void TestPlayerScreenshot::unplayableFileKeepsTheVideoLayout()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString photo = folder.filePath(QStringLiteral("photo.avi"));
+    QImage bars(320, 240, QImage::Format_RGB32);
+    bars.fill(Qt::darkCyan);
+    QVERIFY(bars.save(photo, "JPG"));
+
+    WindowTest::ModalCloser closer;
+    QWidget list;
+    auto *window = new AviPlayer(&list, photo);
+    window->showNormal();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.titles, QStringList{QStringLiteral("Error opening files")},
+                              15000);
+    Phonon::MediaObject *player = playing(window);
+    QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::StoppedState, 15000);
+    QTest::qWait(1000);
+
+    const QPixmap shot = window->windowHandle()->screen()->grabWindow(window->winId());
+    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+    QVERIFY(shot.save(artifacts + QStringLiteral("/player-refused.png")));
+    QCOMPARE(shot.size(), QSize(826, 561));
 }
 
 QTEST_MAIN(TestPlayerScreenshot)
