@@ -365,12 +365,24 @@ void ProcessingThread::applyFilters()
         qDebug() << "ERROR: Filter could not be applied:" << error.what();
     }
     if (dateTimeOn) {
-        const QByteArray stamp = QDateTime::currentDateTime()
-                                     .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                                     .toLocal8Bit();
-        cv::putText(roi, stamp.constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
+        cv::putText(roi, stampText().constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
                     cv::Scalar(0, 0, 255), 1, cv::LINE_8);
     }
+}
+
+// The local time costs a look at the time zone's file each time it is read;
+// the text changes only with the second, and so is made once a second.
+const QByteArray &ProcessingThread::stampText()
+{
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != stampSecond) {
+        stampSecond = second;
+
+        stamp = QDateTime::fromSecsSinceEpoch(second)
+                    .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                    .toLocal8Bit();
+    }
+    return stamp;
 }
 
 void ProcessingThread::applyRoi()

@@ -99,6 +99,7 @@ private:
     void resetRoi();
     void updateFps(int timeMs);
     QImage scaledPicture(const cv::Mat &picture, const QSize &area);
+    const QByteArray &stampText();
     // Stops a recording taken out of the members and reports it, and its fault if any.
     void endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file);
 
@@ -112,6 +113,8 @@ private:
     cv::Mat smoothedFrame; // the last step's source, smoothed before a linear shrink
     cv::Mat scaleBuffer;
     FrameBufferPool scaledPictures; // reused once the window lets go of them
+    qint64 stampSecond = -1; // of the stamp's text, in seconds since the epoch
+    QByteArray stamp;
     FrameMailbox mailbox;
     std::atomic<qint64> processed{0};
     cv::Rect originalRoi;

@@ -110,6 +110,7 @@ private slots:
     void convertsFrames();
     void greyPictureSharesTheFramePixels();
     void stampsOnlyWhileSwitchedOn();
+    void stampFollowsTheClock();
     void setsAndResetsTheRegionOfInterest();
     void resetWinsOverSetInOneRecord();
     void keepsTheRegionInsideTheFrame();
@@ -286,6 +287,20 @@ void TestProcessingThread::stampsOnlyWhileSwitchedOn()
     sendFlags(false);
     picture = process(greyFrame(320, 240));
     QCOMPARE(redPixels(picture, stampArea), 0);
+}
+
+void TestProcessingThread::stampFollowsTheClock()
+{
+    start(320, 240);
+    sendFlags(true);
+    // The whole line, seconds included.
+    const QRect stampArea(0, 0, 320, 26);
+    const QImage first = process(greyFrame(320, 240)).copy(stampArea);
+    // The seconds shown change at least once in this time.
+    QTest::qWait(1100);
+    const QImage later = process(greyFrame(320, 240)).copy(stampArea);
+    QVERIFY(redPixels(later, later.rect()) > 100);
+    QVERIFY2(first != later, "the stamp shows the same time a second later");
 }
 
 void TestProcessingThread::setsAndResetsTheRegionOfInterest()
