@@ -48,6 +48,16 @@ void PipelineReader::SampleUnref::operator()(GstSample *sample) const
     gst_sample_unref(sample);
 }
 
+void PipelineReader::CapsUnref::operator()(GstCaps *caps) const
+{
+    gst_caps_unref(caps);
+}
+
+void PipelineReader::VideoInfoFree::operator()(GstVideoInfo *info) const
+{
+    gst_video_info_free(info);
+}
+
 PipelineReader::PipelineReader() = default;
 
 PipelineReader::~PipelineReader()
@@ -130,15 +140,15 @@ bool PipelineReader::read(cv::Mat &frame)
         sample = nextSample(frameWaitMs);
     GstBuffer *buffer = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
     GstCaps *caps = sample ? gst_sample_get_caps(sample.get()) : nullptr;
-    GstVideoInfo info;
     GstVideoFrame mapped;
-    if (!buffer || !caps || !gst_video_info_from_caps(&info, caps)
-        || !gst_video_frame_map(&mapped, &info, buffer, GST_MAP_READ)) {
+    if (!buffer || !caps || !readLayout(caps)
+        || !gst_video_frame_map(&mapped, layout.get(), buffer, GST_MAP_READ)) {
         frame.release();
         return false;
     }
-    const int type = GST_VIDEO_INFO_FORMAT(&info) == GST_VIDEO_FORMAT_GRAY8 ? CV_8UC1 : CV_8UC3;
-    const cv::Mat pixels(GST_VIDEO_INFO_HEIGHT(&info), GST_VIDEO_INFO_WIDTH(&info), type,
+    const GstVideoInfo *info = layout.get();
+    const int type = GST_VIDEO_INFO_FORMAT(info) == GST_VIDEO_FORMAT_GRAY8 ? CV_8UC1 : CV_8UC3;
+    const cv::Mat pixels(GST_VIDEO_INFO_HEIGHT(info), GST_VIDEO_INFO_WIDTH(info), type,
                          GST_VIDEO_FRAME_PLANE_DATA(&mapped, 0),
                          size_t(GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0)));
     pixels.copyTo(frame);
@@ -146,9 +156,23 @@ bool PipelineReader::read(cv::Mat &frame)
     return true;
 }
 
+bool PipelineReader::readLayout(GstCaps *caps)
+{
+    if (caps == layoutCaps.get())
+        return true;
+    layoutCaps.reset();
+    if (!layout)
+        layout.reset(gst_video_info_new());
+    if (!gst_video_info_from_caps(layout.get(), caps))
+        return false;
+    layoutCaps.reset(gst_caps_ref(caps));
+    return true;
+}
+
 void PipelineReader::release()
 {
     firstSample.reset();
+    layoutCaps.reset();
     if (pipeline)
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     bus.reset();

@@ -10,6 +10,8 @@
 typedef struct _GstElement GstElement;
 typedef struct _GstAppSink GstAppSink;
 typedef struct _GstBus GstBus;
+typedef struct _GstCaps GstCaps;
+typedef struct _GstVideoInfo GstVideoInfo;
 typedef struct _GstSample GstSample;
 
 // Reads the frames of a GStreamer pipeline from its appsink, each written
@@ -51,12 +53,21 @@ private:
     {
         void operator()(GstSample *sample) const;
     };
+    struct CapsUnref
+    {
+        void operator()(GstCaps *caps) const;
+    };
+    struct VideoInfoFree
+    {
+        void operator()(GstVideoInfo *info) const;
+    };
     using ElementPointer = std::unique_ptr<GstElement, ObjectUnref>;
     using SamplePointer = std::unique_ptr<GstSample, SampleUnref>;
 
     bool start(ElementPointer built, const char *acceptedCaps);
     SamplePointer nextSample(int waitMs);
     bool takeMessages();
+    bool readLayout(GstCaps *caps);
     bool noteFormat(GstSample *sample);
 
     ElementPointer pipeline;
@@ -64,6 +75,9 @@ private:
     GstAppSink *sink = nullptr; // owned by the pipeline
     // The first frame, taken while opening to learn the format.
     SamplePointer firstSample;
+    // The frames' layout, read from their caps again only when those change.
+    std::unique_ptr<GstCaps, CapsUnref> layoutCaps;
+    std::unique_ptr<GstVideoInfo, VideoInfoFree> layout;
     bool failed = false; // an error came: no more frames
     int frameWidth = 0;
     int frameHeight = 0;
