@@ -100,6 +100,8 @@ for size in "${sizes[@]}"; do
             row("  stage: other threads (X, GStreamer) / memcpy", other * stage, "")
             row("resident memory, live view (MB, mean)", v["resident_mean_mb"], "<= 160")
             row("resident memory, live view (MB, max)", v["resident_max_mb"], "<= 160")
+            # The floor that frames and heap come on top of: the pages of the libraries.
+            row("  of it: pages of mapped files (libraries, MB)", v["resident_file_mb"], "")
             row("MJPEG recorder fps / camera fps", recorder / rate, ">= 2")
             row("processed fps / camera fps, live view", v["live_frames"] / v["live_wall_s"] / rate, ">= 0.99")
             row("processed fps / camera fps, recording", v["recording_frames"] / v["recording_wall_s"] / rate, ">= 0.99")

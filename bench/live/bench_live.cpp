@@ -82,14 +82,16 @@ double threadCpuSeconds(const QString &prefix)
     return seconds;
 }
 
-double residentMegabytes()
+// A figure of /proc/self/status in megabytes: "VmRSS:" all resident memory,
+// "RssFile:" the pages of mapped files (the libraries' code and data).
+double residentMegabytes(const QByteArray &field = QByteArrayLiteral("VmRSS:"))
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0.0;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     return 0.0;
 }
@@ -268,6 +270,7 @@ int main(int argc, char *argv[])
     reportPhase("live", liveStart, liveEnd);
     report("resident_mean_mb", meter.residentMean());
     report("resident_max_mb", meter.residentMax);
+    report("resident_file_mb", residentMegabytes(QByteArrayLiteral("RssFile:")));
 
     QAction *video = window.findChild<QAction *>(QStringLiteral("actionVideo"));
     QElapsedTimer recordingClock;
