@@ -228,11 +228,7 @@ void MainWindow::connectCamera(int width, int height)
         // Busy in another program, not permitted, or not streaming: said so, and tried
         // again at the next search as a missing camera is.
         releaseController();
-        const QString reason = openFailureReason(deviceNumber);
-        showCameraNotice(
-            reason.isEmpty()
-                ? tr("The microscope was found but could not be opened.")
-                : tr("The microscope was found but could not be opened: %1").arg(reason));
+        showCameraNotOpened(deviceNumber);
         return;
     }
     hideCameraNotice();
@@ -283,11 +279,7 @@ void MainWindow::reconnectCamera(int width, int height)
     }
     qDebug() << nameBuffer;
     if (!controller->captureThread->reopenCamera(found, width, height)) {
-        const QString reason = openFailureReason(found);
-        showCameraNotice(
-            reason.isEmpty()
-                ? tr("The microscope was found but could not be opened.")
-                : tr("The microscope was found but could not be opened: %1").arg(reason));
+        showCameraNotOpened(found);
         return;
     }
     deviceNumber = found;
@@ -302,6 +294,14 @@ void MainWindow::reconnectCamera(int width, int height)
 void MainWindow::showCameraNotFound()
 {
     showCameraNotice(tr("Please connect your Microscope to your computer!"));
+}
+
+void MainWindow::showCameraNotOpened(int deviceNumber)
+{
+    const QString reason = openFailureReason(deviceNumber);
+    showCameraNotice(reason.isEmpty()
+                         ? tr("The microscope was found but could not be opened.")
+                         : tr("The microscope was found but could not be opened: %1").arg(reason));
 }
 
 void MainWindow::showCameraNotice(const QString &text)

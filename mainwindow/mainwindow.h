@@ -87,6 +87,7 @@ private:
     void openSnapshotButton();
     void showCameraNotice(const QString &text);
     void showCameraNotFound();
+    void showCameraNotOpened(int deviceNumber);
     void hideCameraNotice();
     void stopRecording();
     void releaseController();
