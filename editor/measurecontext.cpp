@@ -20,12 +20,6 @@ const std::array<QString, 6> unitNames = {QStringLiteral("mm"),
 
 namespace {
 
-int photoDotsPerMeter(int base, long hundredths)
-{
-    // The box's text is read as a float before it multiplies.
-    return int(base * double(float(hundredths / 100.0)) + 0.5);
-}
-
 // The magnification in two decimals that a photo with these dots per metre was taken at. A JPEG
 // holds whole dots per inch or centimetre, a few hundredths of a magnification off: the value
 // whose photo reads back with these dots per metre is the one typed. Other pictures read back
@@ -40,7 +34,10 @@ double typedMagnification(int base, int dotsPerMeter)
     const long nearest = typed;
     for (long candidate = std::max(1L, nearest - 5); candidate <= nearest + 5; ++candidate) {
         CalibrationWriter::JfifDensity density{};
-        if (!CalibrationWriter::densityFor(photoDotsPerMeter(base, candidate), &density))
+        // The box's text is read as a float before it multiplies.
+        const float typedValue = float(candidate / 100.0);
+        if (!CalibrationWriter::densityFor(
+                int(PhotoResolution::photoDotsPerMeter(base, typedValue)), &density))
             continue;
         const int readBack
             = density.units == 1 ? int(100.0 * density.x / 2.54) : int(100 * density.x);

@@ -96,11 +96,6 @@ void releaseSnapshotLibrary()
 // How long a close waits for photos still being written to a slow disk.
 constexpr int photoWriteWaitMs = 10000;
 
-double photoDotsPerMeter(int liveDotsPerMeter, float factor)
-{
-    return liveDotsPerMeter * double(factor) + 0.5;
-}
-
 // Why a camera node that was found would not open, as the system says; empty where it says
 // nothing (a stand-in source, or a node that opens but does not stream).
 QString openFailureReason(int deviceNumber)
@@ -603,8 +598,8 @@ void MainWindow::doCapturePhoto()
     const float magnification = magEdit->text().toFloat();
     const float factor = magnification >= 1 ? magnification : 0.5f;
     // Rather no photo than one whose resolution wraps round into a wrong calibration.
-    const double dotsPerMeterX = photoDotsPerMeter(image.dotsPerMeterX(), factor);
-    const double dotsPerMeterY = photoDotsPerMeter(image.dotsPerMeterY(), factor);
+    const double dotsPerMeterX = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterX(), factor);
+    const double dotsPerMeterY = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterY(), factor);
     if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
         QMessageBox::warning(
             this, tr("Magnification"),

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+double PhotoResolution::photoDotsPerMeter(double baseDotsPerMeter, float magnification)
+{
+    return baseDotsPerMeter * double(magnification) + 0.5;
+}
+
 bool PhotoResolution::holds(double dotsPerMeter)
 {
     return dotsPerMeter <= maxDotsPerMeter;
@@ -16,7 +21,7 @@ double PhotoResolution::maxMagnification(double baseDotsPerMeter)
     double hundredths = std::floor(maxDotsPerMeter / base * 100.0);
     // Magnifications are kept as floats, and a photo rounds its resolution up from half a dot:
     // the value offered must be held in that form too.
-    while (hundredths > 0 && !holds(base * double(float(hundredths / 100.0)) + 0.5))
+    while (hundredths > 0 && !holds(photoDotsPerMeter(base, float(hundredths / 100.0))))
         --hundredths;
     return hundredths / 100.0;
 }

@@ -16,6 +16,9 @@ public:
     // 65535 dots per inch, to the whole dot per metre below.
     static constexpr double maxDotsPerMeter = 2580118.0;
 
+    // The dots per metre of a photo taken at this magnification from a picture of
+    // baseDotsPerMeter, rounded as the photo's writer rounds it.
+    static double photoDotsPerMeter(double baseDotsPerMeter, float magnification);
     // Whether a photo can hold this many dots per metre.
     static bool holds(double dotsPerMeter);
     // The highest magnification, in two decimals, that a photo whose unmagnified resolution
