@@ -242,13 +242,13 @@ bool PipelineReader::takeMessages()
 bool PipelineReader::noteFormat(GstSample *sample)
 {
     GstCaps *caps = gst_sample_get_caps(sample);
-    GstVideoInfo info;
-    if (!caps || !gst_video_info_from_caps(&info, caps))
+    if (!caps || !readLayout(caps))
         return false;
-    frameWidth = GST_VIDEO_INFO_WIDTH(&info);
-    frameHeight = GST_VIDEO_INFO_HEIGHT(&info);
-    const int numerator = GST_VIDEO_INFO_FPS_N(&info);
-    const int denominator = GST_VIDEO_INFO_FPS_D(&info);
+    const GstVideoInfo *info = layout.get();
+    frameWidth = GST_VIDEO_INFO_WIDTH(info);
+    frameHeight = GST_VIDEO_INFO_HEIGHT(info);
+    const int numerator = GST_VIDEO_INFO_FPS_N(info);
+    const int denominator = GST_VIDEO_INFO_FPS_D(info);
     rate = numerator > 0 && denominator > 0 ? double(numerator) / denominator : 0.0;
     return true;
 }

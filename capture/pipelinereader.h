@@ -81,7 +81,6 @@ private:
     bool failed = false; // an error came: no more frames
     int frameWidth = 0;
     int frameHeight = 0;
-    int frameType = 0;
     double rate = 0.0;
 };
 
