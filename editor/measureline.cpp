@@ -73,7 +73,7 @@ void MeasureLine::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWi
     painter->drawLine(x1, tickTop, x1, tickBottom);
     painter->drawLine(x2, tickTop, x2, tickBottom);
 
-    const QString text = measure->formatLength(measure->toUnit(length));
+    const QString text = measure->formatLength(measuredLength());
     const qreal height = MeasureItemText::size(font, text).height();
     MeasureItemText::draw(painter, pen(), textColor,
                           QRectF(shaft.x1(), shaft.y1(), int(length), height + 4), textFlags, text);
