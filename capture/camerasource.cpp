@@ -90,21 +90,14 @@ bool CameraSource::set(int propertyId, double value)
 
 bool CameraSource::change(int propertyId, double value)
 {
-    const bool frameSize
-        = propertyId == cv::CAP_PROP_FRAME_WIDTH || propertyId == cv::CAP_PROP_FRAME_HEIGHT;
     if (isPaced())
         return false;
-    // A pipeline has no properties but the frame size it may be built at.
-    if (readsPipeline() && !(frameSize && takesFrameSize()))
-        return false;
-    if (!takesFrameSize())
-        return capture.set(propertyId, value);
-
-    if (propertyId == cv::CAP_PROP_FRAME_WIDTH)
+    if (takesFrameSize() && propertyId == cv::CAP_PROP_FRAME_WIDTH)
         return reopenAt(static_cast<int>(value), requestedHeight);
-    if (propertyId == cv::CAP_PROP_FRAME_HEIGHT)
+    if (takesFrameSize() && propertyId == cv::CAP_PROP_FRAME_HEIGHT)
         return reopenAt(requestedWidth, static_cast<int>(value));
-    return capture.set(propertyId, value);
+    // A pipeline has no properties but the frame size it may be built at.
+    return !readsPipeline() && capture.set(propertyId, value);
 }
 
 bool CameraSource::reopenAt(int width, int height)
