@@ -238,11 +238,7 @@ void AviPlayer::hasVideoInMediaObject(bool hasVideo)
     if (!hasVideo && (player->state() == Phonon::StoppedState || playsRefusedSource()))
         return;
     qDebug() << hasVideo;
-    audioOnly = !hasVideo;
-    videoView->setVisible(hasVideo);
-    savePlayerType();
-    placeVideoView();
-    loadPlayerType();
+    takeLayoutFor(hasVideo);
 }
 
 void AviPlayer::hasVideoInMediaObject()
@@ -250,8 +246,13 @@ void AviPlayer::hasVideoInMediaObject()
     const bool hasVideo = player->hasVideo();
     if (!hasVideo && playsRefusedSource())
         return;
+    qDebug() << !hasVideo;
+    takeLayoutFor(hasVideo);
+}
+
+void AviPlayer::takeLayoutFor(bool hasVideo)
+{
     audioOnly = !hasVideo;
-    qDebug() << audioOnly;
     videoView->setVisible(hasVideo);
     savePlayerType();
     placeVideoView();

@@ -58,6 +58,8 @@ private:
     void createActions();
     void buildLayout();
     void placeVideoView();
+    // The video or the audio-only layout, stored as the player's type.
+    void takeLayoutFor(bool hasVideo);
     bool playsRefusedSource() const;
     void reportUnplayable(const Phonon::MediaSource &source, const QString &reason);
     void dropFailedSource(const Phonon::MediaSource &source);
