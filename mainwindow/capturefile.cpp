@@ -88,8 +88,8 @@ int writeAll(int fd, const QByteArray &bytes)
         const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written < 0)
-            return errno;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
         done += written;
     }
     return 0;

@@ -94,14 +94,19 @@ bool copyFile(const QString &from, const QString &to, QString *reason)
         *reason = target.errorString();
         return false;
     }
+    bool written = true;
     for (;;) {
         const QByteArray chunk = source.read(1 << 20);
-        if (chunk.isEmpty() || !writeAll(&target, chunk))
+        if (chunk.isEmpty())
             break;
+        if (!writeAll(&target, chunk)) {
+            written = false;
+            break;
+        }
     }
     // The save file would rename a short write over the target unless told otherwise.
     const bool read = source.error() == QFileDevice::NoError;
-    if (!read || !target.flush() || target.error() != QFileDevice::NoError) {
+    if (!read || !written || !target.flush() || target.error() != QFileDevice::NoError) {
         *reason = read ? target.errorString() : source.errorString();
         target.cancelWriting();
         return false;
