@@ -2,11 +2,16 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QFile>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +93,11 @@ QByteArray list(const char *type, const QByteArray &body)
     return Chunk().fourcc("LIST").u32(quint32(body.size() + 4)).fourcc(type).raw(body).take();
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 AviWriter::AviWriter(qint64 segmentBytes)
@@ -106,9 +116,16 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize, double fra
 {
     if (isOpen() || frameSize.isEmpty())
         return false;
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::NewOnly))
+    name = fileName;
+    // O_EXCL: a link, even one that leads nowhere, is a name taken too.
+    fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                0666);
+    if (fd < 0) {
+        reason = systemError(errno);
         return false;
+    }
+    reason.clear();
+    position = 0;
     size = frameSize;
     segments.clear();
     frames = 0;
@@ -118,8 +135,9 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize, double fra
     lastRate = framesPerSecond;
     if (!writeAt(0, Chunk().fourcc("RIFF").u32(0).fourcc("AVI ").take())
         || !writeHeaders(framesPerSecond) || !startSegment() || !refresh(framesPerSecond)) {
-        file.close();
-        file.remove();
+        ::close(fd);
+        fd = -1;
+        ::unlink(QFile::encodeName(fileName).constData());
         return false;
     }
     return true;
@@ -127,12 +145,12 @@ bool AviWriter::open(const QString &fileName, const QSize &frameSize, double fra
 
 QString AviWriter::errorString() const
 {
-    return file.errorString();
+    return reason;
 }
 
 bool AviWriter::isOpen() const
 {
-    return file.isOpen();
+    return fd >= 0;
 }
 
 int AviWriter::frameCount() const
@@ -147,13 +165,13 @@ bool AviWriter::writeFrame(const QByteArray &jpeg)
     const qint64 chunkBytes = 8 + jpeg.size() + (jpeg.size() & 1);
     Segment *segment = &segments.last();
     // Room for this frame and the segment's index in the segment's size.
-    const qint64 segmentEnd = file.pos() + chunkBytes + 32 + 8 * (segment->entries.size() + 1);
+    const qint64 segmentEnd = position + chunkBytes + 32 + 8 * (segment->entries.size() + 1);
     if (!segment->entries.isEmpty() && segmentEnd - segment->riffStart > segmentBytes) {
         if (segments.size() == superIndexEntries || !endSegment() || !startSegment())
             return false;
         segment = &segments.last();
     }
-    const qint64 dataStart = file.pos() + 8;
+    const qint64 dataStart = position + 8;
     QByteArray bytes = chunk("00dc", jpeg);
     if (jpeg.size() & 1)
         bytes.append('\0');
@@ -173,12 +191,11 @@ bool AviWriter::hasRoomFor(qint64 jpegBytes) const
     // A new segment's headers may come before the frame.
     const qint64 needed = 24 + 8 + jpegBytes + (jpegBytes & 1) + closingBytes(1) + reserveBytes;
     struct statvfs disk;
-    if (fstatvfs(file.handle(), &disk) == 0
-        && qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed)
+    if (fstatvfs(fd, &disk) == 0 && qint64(disk.f_bavail) * qint64(disk.f_frsize) < needed)
         return false;
     struct rlimit limit;
     return getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
-           || qint64(limit.rlim_cur) - file.pos() >= needed;
+           || qint64(limit.rlim_cur) - position >= needed;
 }
 
 bool AviWriter::refresh(double framesPerSecond)
@@ -187,13 +204,14 @@ bool AviWriter::refresh(double framesPerSecond)
         return false;
     lastRate = framesPerSecond;
     const Segment &segment = segments.last();
-    const qint64 end = file.pos();
-    return writeHeaders(framesPerSecond)
-           && writeAt(segment.moviStart + 4,
-                      Chunk().u32(quint32(end - segment.moviStart - 8)).take())
-           && writeAt(segment.riffStart + 4,
-                      Chunk().u32(quint32(end - segment.riffStart - 8)).take())
-           && file.seek(end);
+    const qint64 end = position;
+    const bool written = writeHeaders(framesPerSecond)
+                         && writeAt(segment.moviStart + 4,
+                                    Chunk().u32(quint32(end - segment.moviStart - 8)).take())
+                         && writeAt(segment.riffStart + 4,
+                                    Chunk().u32(quint32(end - segment.riffStart - 8)).take());
+    position = end;
+    return written;
 }
 
 qint64 AviWriter::closingBytes(int moreFrames) const
@@ -210,8 +228,13 @@ bool AviWriter::close(double framesPerSecond)
 {
     if (!isOpen())
         return false;
-    const bool written = !failed && endSegment() && writeHeaders(framesPerSecond);
-    file.close();
+    bool written = !failed && endSegment() && writeHeaders(framesPerSecond);
+    // Some file systems report a failed write only here.
+    if (::close(fd) != 0 && written) {
+        fail(errno);
+        written = false;
+    }
+    fd = -1;
     return written && !failed;
 }
 
@@ -224,7 +247,7 @@ bool AviWriter::startSegment()
         if (!writeAt(firstMoviStart, Chunk().fourcc("LIST").u32(0).fourcc("movi").take()))
             return false;
     } else {
-        segment.riffStart = file.pos();
+        segment.riffStart = position;
         segment.moviStart = segment.riffStart + 12;
         if (!write(Chunk()
                        .fourcc("RIFF")
@@ -251,22 +274,23 @@ bool AviWriter::endSegment()
     for (const IndexEntry &entry : qAsConst(segment.entries))
         index.u32(entry.offset).u32(entry.size);
     const QByteArray indexChunk = chunk("ix00", index.take());
-    segment.indexOffset = file.pos();
+    segment.indexOffset = position;
     segment.indexSize = quint32(indexChunk.size());
     if (!write(indexChunk))
         return false;
-    const qint64 moviEnd = file.pos();
+    const qint64 moviEnd = position;
     if (!writeAt(segment.moviStart + 4,
                  Chunk().u32(quint32(moviEnd - segment.moviStart - 8)).take()))
         return false;
-    file.seek(moviEnd);
+    position = moviEnd;
     if (segments.size() == 1 && !writeLegacyIndex())
         return false;
-    const qint64 riffEnd = file.pos();
+    const qint64 riffEnd = position;
     if (!writeAt(segment.riffStart + 4,
                  Chunk().u32(quint32(riffEnd - segment.riffStart - 8)).take()))
         return false;
-    return file.seek(riffEnd);
+    position = riffEnd;
+    return true;
 }
 
 bool AviWriter::writeLegacyIndex()
@@ -299,8 +323,10 @@ bool AviWriter::writeHeaders(double framesPerSecond)
         = list("hdrl", chunk("avih", mainHeader(framesPerSecond)) + streamList
                            + list("odml", chunk("dmlh", extended)));
     Q_ASSERT(headerList.size() == headerListBytes);
-    const qint64 end = file.pos();
-    return writeAt(headerListStart, headerList) && file.seek(qMax(end, firstMoviStart));
+    const qint64 end = position;
+    const bool written = writeAt(headerListStart, headerList);
+    position = qMax(end, firstMoviStart);
+    return written;
 }
 
 QByteArray AviWriter::mainHeader(double framesPerSecond) const
@@ -365,24 +391,35 @@ QByteArray AviWriter::superIndex() const
     return index.take();
 }
 
+// Written straight to the file, so that the call that fails tells why.
 bool AviWriter::write(const QByteArray &bytes)
 {
     if (failed)
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        failed = true;
-        qDebug() << "ERROR: Video file could not be written:" << file.fileName()
-                 << file.errorString();
-        return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
+                                         off_t(position + done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            fail(written < 0 ? errno : EIO);
+            return false;
+        }
+        done += written;
     }
+    position += bytes.size();
     return true;
 }
 
-bool AviWriter::writeAt(qint64 position, const QByteArray &bytes)
+bool AviWriter::writeAt(qint64 at, const QByteArray &bytes)
 {
-    if (!file.seek(position)) {
-        failed = true;
-        return false;
-    }
+    position = at;
     return write(bytes);
+}
+
+void AviWriter::fail(int error)
+{
+    failed = true;
+    reason = systemError(error);
+    qDebug() << "ERROR: Video file could not be written:" << name << reason;
 }

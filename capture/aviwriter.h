@@ -2,7 +2,6 @@
 #define AVIWRITER_H
 
 #include <QByteArray>
-#include <QFile>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -33,6 +32,7 @@ public:
     // too), so that a recording never writes through a link or over a file.
     // The headers start with the expected rate (frames per second, > 0).
     bool open(const QString &fileName, const QSize &frameSize, double framesPerSecond);
+    // Why the file could not be created or written, as the system put it.
     QString errorString() const;
     bool isOpen() const;
     // Appends one frame; false once a write has failed.
@@ -72,13 +72,17 @@ private:
     bool endSegment();
     bool writeLegacyIndex();
     bool write(const QByteArray &bytes);
-    bool writeAt(qint64 position, const QByteArray &bytes);
+    bool writeAt(qint64 at, const QByteArray &bytes);
+    void fail(int error);
     QByteArray mainHeader(double framesPerSecond) const;
     QByteArray streamHeader(double framesPerSecond) const;
     QByteArray superIndex() const;
 
     const qint64 segmentBytes;
-    QFile file;
+    int fd = -1;
+    QString name;
+    qint64 position = 0; // where the next write goes
+    QString reason;
     QSize size;
     QVector<Segment> segments;
     int frames = 0;

@@ -493,7 +493,8 @@ void ProcessingThread::stopVideoRecording()
 void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file)
 {
     const VideoRecorder::Fault fault = stopped->fault();
-    if (!stopped->stop())
+    const bool completed = stopped->stop();
+    if (!completed)
         qDebug() << "ERROR: Video file could not be completed:" << file;
     // Only a file that was really recorded is reported, since the window adds
     // every reported stop to its video list.
@@ -501,9 +502,9 @@ void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, cons
     const QString name = QDir::toNativeSeparators(file);
     if (fault == VideoRecorder::Fault::DiskNearlyFull)
         emit recordingFault(tr("The recording %1 was stopped: its disk is nearly full.").arg(name));
-    else if (fault == VideoRecorder::Fault::WriteFailed)
-        emit recordingFault(
-            tr("The recording %1 was stopped: the file could not be written.").arg(name));
+    else if (fault == VideoRecorder::Fault::WriteFailed || !completed)
+        emit recordingFault(tr("The recording %1 was stopped: the file could not be written (%2).")
+                                .arg(name, stopped->errorString()));
 }
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)

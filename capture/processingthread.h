@@ -77,7 +77,8 @@ signals:
     void frameReady();
     void captureStatus(const QString &fileName, int status);
     // A recording was stopped because it could not go on (its disk nearly
-    // full, a failed write); emitted after its captureStatus(file, 0).
+    // full, a failed write), or its file could not be completed as it closed;
+    // emitted after its captureStatus(file, 0).
     void recordingFault(const QString &message);
 
 protected:

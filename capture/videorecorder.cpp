@@ -138,6 +138,12 @@ VideoRecorder::Fault VideoRecorder::fault() const
     return currentFault;
 }
 
+QString VideoRecorder::errorString() const
+{
+    std::lock_guard<std::mutex> locker(writeMutex);
+    return writer.errorString();
+}
+
 int VideoRecorder::writtenFrames() const
 {
     std::lock_guard<std::mutex> locker(writeMutex);

@@ -62,6 +62,9 @@ public:
     int writtenFrames() const;
     // Watched by whoever records, to stop the recording when it is not None.
     Fault fault() const;
+    // Why the file could not be written, as the system put it, after a WriteFailed fault or
+    // a stop that returned false.
+    QString errorString() const;
 
 private:
     struct Queued

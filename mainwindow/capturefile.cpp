@@ -1,5 +1,6 @@
 #include "capturefile.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -62,22 +63,54 @@ int createTemporary(const QString &target, QString *name)
     }
 }
 
+// The folder and those above it that are missing; 0, or the reason the first one that
+// could not be made gives.
+int makeFolder(const QString &folder)
+{
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QDir(folder).absolutePath()));
+    for (int slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+        if (slash < 0)
+            break;
+    }
+    struct stat info;
+    if (::stat(path.constData(), &info) != 0)
+        return errno;
+    return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+}
+
+// 0, or the reason the write that failed gives.
+int writeAll(int fd, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return written < 0 ? errno : EIO;
+        done += written;
+    }
+    return 0;
+}
+
+// The picture is encoded before anything is written, so that the file's writes are ours and
+// the one that fails tells why (a buffered device keeps only that something failed).
 bool writeJpeg(const QImage &image, int fd, QString *error)
 {
-    QFile file;
-    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-        *error = file.errorString();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpg");
+    if (!writer.write(image)) {
+        *error = writer.errorString();
         return false;
     }
-    QImageWriter writer(&file, "jpg");
-    if (!writer.write(image) || !file.flush()) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        return false;
-    }
-    file.close();
     // A full disk may only show when the data reaches it.
-    if (::fsync(fd) != 0) {
-        *error = systemError(errno);
+    const int failure = writeAll(fd, bytes);
+    if (failure != 0 || ::fsync(fd) != 0) {
+        *error = systemError(failure != 0 ? failure : errno);
         return false;
     }
     return true;
@@ -129,8 +162,8 @@ QString CaptureFile::saveJpeg(const QImage &image, const QString &folder,
                               const QStringList &suffixes, const QDateTime &taken, QString *error)
 {
     runBeforeWriting();
-    if (!QDir().mkpath(folder)) {
-        *error = tr("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+    if (const int failure = makeFolder(folder)) {
+        *error = systemError(failure);
         return QString();
     }
     for (;;) {
@@ -142,8 +175,12 @@ QString CaptureFile::saveJpeg(const QImage &image, const QString &folder,
             *error = systemError(errno);
             return QString();
         }
-        const bool written = writeJpeg(image, fd, error);
-        ::close(fd);
+        bool written = writeJpeg(image, fd, error);
+        // Some file systems report a failed write only here.
+        if (::close(fd) != 0 && written) {
+            *error = systemError(errno);
+            written = false;
+        }
         const Publish published = written ? publish(temporary, target, error) : Publish::Failed;
         if (published == Publish::Done)
             return base;

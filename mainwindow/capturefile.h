@@ -1,7 +1,6 @@
 #ifndef CAPTUREFILE_H
 #define CAPTUREFILE_H
 
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +14,6 @@ class QImage;
 // there at all.
 class CaptureFile
 {
-    Q_DECLARE_TR_FUNCTIONS(CaptureFile)
-
 public:
     // folder + "/" + the moment taken to the millisecond ("yyMMddhhmmsszzz"),
     // or the next millisecond for which the base with each suffix names
@@ -30,7 +27,8 @@ public:
     // The picture is written to a temporary file beside it and moved into
     // place only when complete, never over a file that appeared meanwhile.
     // A folder that is missing is made first. On failure nothing is left
-    // behind and the result is empty, with the reason in *error.
+    // behind and the result is empty, with the reason in *error (the system's
+    // own where one of its calls failed).
     static QString saveJpeg(const QImage &image, const QString &folder, const QStringList &suffixes,
                             const QDateTime &taken, QString *error);
 

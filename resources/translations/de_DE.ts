@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -803,8 +796,8 @@ Endgültig löschen? Sie können nicht wiederhergestellt werden.</numerusform>
         <translation>Die Aufnahme %1 wurde angehalten: Ihr Datenträger ist fast voll.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>Die Aufnahme %1 wurde angehalten: Die Datei konnte nicht geschrieben werden.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>Die Aufnahme %1 wurde angehalten: Die Datei konnte nicht geschrieben werden (%2).</translation>
     </message>
 </context>
 <context>

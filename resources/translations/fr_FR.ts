@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Le dossier %1 ne peut pas être créé.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -803,8 +796,8 @@ Les supprimer définitivement ? Ils ne pourront pas être restaurés.</numerusfo
         <translation>L&apos;enregistrement %1 a été arrêté : son disque est presque plein.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>L&apos;enregistrement %1 a été arrêté : le fichier n&apos;a pas pu être écrit.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>L&apos;enregistrement %1 a été arrêté : le fichier n&apos;a pas pu être écrit (%2).</translation>
     </message>
 </context>
 <context>

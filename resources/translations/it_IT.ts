@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Impossibile creare la cartella %1.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -803,8 +796,8 @@ Eliminarli definitivamente? Non potranno essere ripristinati.</numerusform>
         <translation>La registrazione %1 è stata interrotta: il disco è quasi pieno.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>La registrazione %1 è stata interrotta: impossibile scrivere il file.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>La registrazione %1 è stata interrotta: impossibile scrivere il file (%2).</translation>
     </message>
 </context>
 <context>

@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>フォルダー %1 を作成できません。</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -797,8 +790,8 @@ Delete them for good? They cannot be restored.</source>
         <translation>録画 %1 を停止しました: ディスクの空きがほとんどありません。</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>録画 %1 を停止しました: ファイルに書き込めませんでした。</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>録画 %1 を停止しました: ファイルに書き込めませんでした (%2)。</translation>
     </message>
 </context>
 <context>

@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>%1 폴더를 만들 수 없습니다.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -797,8 +790,8 @@ Delete them for good? They cannot be restored.</source>
         <translation>녹화 %1이(가) 중지되었습니다: 디스크가 거의 찼습니다.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>녹화 %1이(가) 중지되었습니다: 파일을 쓸 수 없습니다.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>녹화 %1이(가) 중지되었습니다: 파일을 쓸 수 없습니다 (%2).</translation>
     </message>
 </context>
 <context>

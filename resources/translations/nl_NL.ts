@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>De map %1 kan niet worden aangemaakt.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -803,8 +796,8 @@ Definitief verwijderen? Ze kunnen niet worden teruggezet.</numerusform>
         <translation>De opname %1 is gestopt: de schijf is bijna vol.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>De opname %1 is gestopt: het bestand kon niet worden geschreven.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>De opname %1 is gestopt: het bestand kon niet worden geschreven (%2).</translation>
     </message>
 </context>
 <context>

@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Nie można utworzyć folderu %1.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -809,8 +802,8 @@ Usunąć je na stałe? Nie będzie można ich przywrócić.</numerusform>
         <translation>Nagrywanie %1 zostało zatrzymane: dysk jest prawie pełny.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>Nagrywanie %1 zostało zatrzymane: nie udało się zapisać pliku.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>Nagrywanie %1 zostało zatrzymane: nie udało się zapisać pliku (%2).</translation>
     </message>
 </context>
 <context>

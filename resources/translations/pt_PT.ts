@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Não é possível criar a pasta %1.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -803,8 +796,8 @@ Eliminá-los definitivamente? Não poderão ser recuperados.</numerusform>
         <translation>A gravação %1 foi parada: o disco está quase cheio.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>A gravação %1 foi parada: não foi possível escrever o ficheiro.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>A gravação %1 foi parada: não foi possível escrever o ficheiro (%2).</translation>
     </message>
 </context>
 <context>

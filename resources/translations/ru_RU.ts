@@ -40,13 +40,6 @@
     </message>
 </context>
 <context>
-    <name>CaptureFile</name>
-    <message>
-        <source>The folder %1 cannot be made.</source>
-        <translation>Не удаётся создать папку %1.</translation>
-    </message>
-</context>
-<context>
     <name>DesktopTrash</name>
     <message>
         <source>the trash folder %1 cannot be made</source>
@@ -809,8 +802,8 @@ Delete them for good? They cannot be restored.</source>
         <translation>Запись %1 остановлена: диск почти заполнен.</translation>
     </message>
     <message>
-        <source>The recording %1 was stopped: the file could not be written.</source>
-        <translation>Запись %1 остановлена: не удалось записать файл.</translation>
+        <source>The recording %1 was stopped: the file could not be written (%2).</source>
+        <translation>Запись %1 остановлена: не удалось записать файл (%2).</translation>
     </message>
 </context>
 <context>

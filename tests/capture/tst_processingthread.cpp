@@ -1,10 +1,12 @@
 #include "aviwriter.h"
 #include "framequeue.h"
 #include "processingthread.h"
+#include "reportlog.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +129,8 @@ private slots:
     void reportsNoRecordingThatCouldNotOpen();
     void newStartReportsTheClosedRecording();
     void reportsOfARecordingComeInOrder();
+    void recordingFaultsNameTheReason_data();
+    void recordingFaultsNameTheReason();
 
 private:
     void start(int width, int height);
@@ -704,6 +708,81 @@ void TestProcessingThread::reportsOfARecordingComeInOrder()
     std::lock_guard<std::mutex> locker(reportsMutex);
     const QList<QPair<QString, int>> expected{{first, 0}, {second, 1}, {second, 0}};
     QCOMPARE(reports, expected);
+}
+
+namespace {
+
+enum class RecordingFault {
+    FileSizeLimit,
+    ReadOnlyFolder,
+    DiskFillsWhileRecording,
+    DiskFillsBeforeTheClose
+};
+
+} // namespace
+
+void TestProcessingThread::recordingFaultsNameTheReason_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    // The headers alone are larger than a kilobyte.
+    QTest::newRow("opened past the file-size limit")
+        << int(RecordingFault::FileSizeLimit) << "File too large";
+    QTest::newRow("opened in a read-only folder")
+        << int(RecordingFault::ReadOnlyFolder) << "Permission denied";
+    QTest::newRow("disk fills while recording")
+        << int(RecordingFault::DiskFillsWhileRecording) << "No space left on device";
+    QTest::newRow("disk fills before the close")
+        << int(RecordingFault::DiskFillsBeforeTheClose) << "No space left on device";
+}
+
+void TestProcessingThread::recordingFaultsNameTheReason()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    if (RecordingFault(fault) == RecordingFault::ReadOnlyFolder
+        && !ReadOnlyFolder::stopsThisProcess())
+        QSKIP("Root writes into a read-only folder.");
+    start(64, 48);
+    process(greyFrame(64, 48));
+    const ReportLog reports(thread.get());
+    const QString file = videoFile(QString::fromLatin1(QTest::currentDataTag()) + ".avi");
+
+    if (RecordingFault(fault) == RecordingFault::FileSizeLimit
+        || RecordingFault(fault) == RecordingFault::ReadOnlyFolder) {
+        QString error;
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            std::unique_ptr<ReadOnlyFolder> readOnly;
+            if (RecordingFault(fault) == RecordingFault::FileSizeLimit)
+                limit = std::make_unique<FileSizeLimit>(1024);
+            else
+                readOnly = std::make_unique<ReadOnlyFolder>(folder.path());
+            QVERIFY(!thread->startVideoRecording(file, &error));
+        }
+        QCOMPARE(error, reason);
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(reports.statuses().isEmpty());
+        return;
+    }
+
+    QVERIFY(thread->startVideoRecording(file));
+    QCOMPARE(fillDiskUnder(file), 1);
+    if (RecordingFault(fault) == RecordingFault::DiskFillsWhileRecording) {
+        // The next frame fails, and the recording ends by itself.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !process(greyFrame(64, 48)).isNull() && !reports.faults().isEmpty(); },
+            10000));
+    } else {
+        // No frame came: closing is the first write to fail.
+        thread->stopVideoRecording();
+    }
+    QCOMPARE(reports.faults(),
+             QStringList{QStringLiteral("The recording %1 was stopped: the file could not be "
+                                        "written (%2).")
+                             .arg(QDir::toNativeSeparators(file), reason)});
+    const QList<QPair<QString, int>> reported{{file, 1}, {file, 0}};
+    QCOMPARE(reports.statuses(), reported);
 }
 
 QTEST_MAIN(TestProcessingThread)

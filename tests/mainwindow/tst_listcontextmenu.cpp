@@ -183,6 +183,8 @@ private slots:
     void saveAs_data();
     void saveAs();
     void saveAsLeavesTheWindowFree();
+    void failedSaveAsNamesTheReason_data();
+    void failedSaveAsNamesTheReason();
     void saveAsDialog_data();
     void saveAsDialog();
     void copy_data();
@@ -483,6 +485,51 @@ void TestListContextMenu::saveAsLeavesTheWindowFree()
     QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(target).size(), qint64(64 * 1024 * 1024), 30000);
     QCOMPARE(readFile(target), readFile(large));
     QVERIFY(user->texts.isEmpty());
+}
+
+void TestListContextMenu::failedSaveAsNamesTheReason_data()
+{
+    QTest::addColumn<int>("sourceBytes");
+    QTest::addColumn<int>("limitBytes"); // 0: into a read-only folder, without a limit
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("file-size limit, written in one piece") << 10000 << 4096 << "File too large";
+    // Larger than what a file buffers before it writes.
+    QTest::newRow("file-size limit, written in pieces")
+        << 3 * 1024 * 1024 << 1536 * 1024 << "File too large";
+    QTest::newRow("read-only folder") << 10000 << 0 << "Permission denied";
+}
+
+void TestListContextMenu::failedSaveAsNamesTheReason()
+{
+    QFETCH(int, sourceBytes);
+    QFETCH(int, limitBytes);
+    QFETCH(QString, reason);
+    if (limitBytes == 0 && !ReadOnlyFolder::stopsThisProcess())
+        QSKIP("Root writes into a read-only folder.");
+    const QString source = work->filePath(QStringLiteral("source.avi"));
+    QVERIFY(writeFile(source, QByteArray(sourceBytes, 'v')));
+    const QString folder = work->filePath(QStringLiteral("copies"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/copy.avi");
+    makeList(QStringLiteral("VideolistView"), {source});
+    view->setCurrentIndex(view->model()->index(0, 0));
+    user->menuChoice = QStringLiteral("Save as");
+    user->fileNames << target;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (limitBytes > 0)
+            limit = std::make_unique<FileSizeLimit>(rlim_t(limitBytes));
+        else
+            readOnly = std::make_unique<ReadOnlyFolder>(folder);
+        rightClick(itemPosition(0));
+        // The copy ends off the GUI thread, while the fault lasts.
+        QTRY_VERIFY_WITH_TIMEOUT(!user->texts.isEmpty(), 10000);
+    }
+    QCOMPARE(user->titles, QStringList{QStringLiteral("Save as")});
+    QCOMPARE(user->texts,
+             QStringList{QStringLiteral("Cannot save %1 as %2: %3.").arg(source, target, reason)});
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TestListContextMenu::saveAsDialog_data()

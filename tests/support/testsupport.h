@@ -36,8 +36,12 @@
 // List files (listfilebytes.h). ListFileBytes::be32(count), string(text) and
 // record(path, note) build a list file's bytes by hand, damaged ones too.
 //
-// Faults of files (filesizelimit.h, stalledpipe.h). While a FileSizeLimit(bytes)
-// lives, writes past that size fail as on a full disk. StalledPipe(path) is a
+// Faults of files (filesizelimit.h, fulldisk.h, readonlyfolder.h, stalledpipe.h). While a
+// FileSizeLimit(bytes) lives, writes past that size fail ("File too large").
+// fillDiskUnder(file) makes every further write to a file the process has open fail as on a
+// disk that filled up ("No space left on device"). While a ReadOnlyFolder(path) lives nothing
+// can be made in the folder ("Permission denied"), unless the test runs as root
+// (ReadOnlyFolder::stopsThisProcess() is then false: skip such a case). StalledPipe(path) is a
 // named pipe nobody writes to; a reader that opens it would wait for ever, so
 // the pipe lets such readers go and counts them in blockedReaders().
 //
@@ -76,11 +80,13 @@
 #include "devicetable.h"
 #include "dialoganswer.h"
 #include "filesizelimit.h"
+#include "fulldisk.h"
 #include "itempainting.h"
 #include "listfilebytes.h"
 #include "menuentry.h"
 #include "messageboxanswerer.h"
 #include "messagelog.h"
+#include "readonlyfolder.h"
 #include "recordingdevice.h"
 #include "stalledpipe.h"
 #include "standincamera.h"

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <memory>
+#include <unistd.h>
 
 using namespace WindowTest;
 
@@ -32,6 +33,7 @@ private slots:
     void startsInTheStoredLanguage();
     void damagedTranslationStartsInEnglish();
     void writePastTheFileSizeLimitLeavesNothing();
+    void readOnlyDiskIsNamed();
 
 private:
     // The program in a working folder like its own, with its own home, and a
@@ -329,6 +331,44 @@ void TestProgram::writePastTheFileSizeLimitLeavesNothing()
              QStringList());
     camdesk->kill();
     camdesk->waitForFinished();
+}
+
+void TestProgram::readOnlyDiskIsNamed()
+{
+    // The documents folder on a disk mounted read-only, in a mount namespace of the program's
+    // own; the photo folder in it is still to be made. Unprivileged, the namespace comes with
+    // a user namespace of its own.
+    const QStringList unshare{::geteuid() == 0 ? QStringLiteral("-m") : QStringLiteral("-rm"),
+                              QStringLiteral("--propagation"), QStringLiteral("private")};
+    if (QProcess::execute(QStringLiteral("unshare"), unshare + QStringList{"true"}) != 0)
+        QSKIP("No mount namespace can be made here.");
+    const QString documents = scratch->filePath(QStringLiteral("Documents"));
+    QVERIFY(QDir().mkpath(documents));
+    auto camdesk = std::make_unique<QProcess>();
+    camdesk->setProcessEnvironment(environment);
+    camdesk->setWorkingDirectory(folder);
+    camdesk->setProcessChannelMode(QProcess::MergedChannels);
+    camdesk->start(
+        QStringLiteral("unshare"),
+        unshare
+            + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                          QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o "
+                                         "remount,bind,ro \"$1\" && exec \"$0\""),
+                          qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk"),
+                          documents});
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+
+    pressTheButton();
+    const QByteArray message = QStringLiteral("The photo could not be saved in %1: Read-only file "
+                                              "system")
+                                   .arg(photoFolder())
+                                   .toUtf8();
+    QVERIFY2(waitForOutput(*camdesk, &output, message, 15000), output.constData());
+    camdesk->kill();
+    camdesk->waitForFinished();
+    QVERIFY(!QFileInfo::exists(photoFolder()));
 }
 
 QTEST_MAIN(TestProgram)

@@ -105,6 +105,9 @@ private slots:
     void fillingDiskStopsTheRecording();
     void failedSaveLeavesNothing_data();
     void failedSaveLeavesNothing();
+    void failedWriteNamesTheReason_data();
+    void failedWriteNamesTheReason();
+    void diskFilledUnderARecordingIsNamed();
     void listsComeBack();
     void photoIsWrittenWhileTheWindowRuns();
     void quickPhotosGetNamesOfTheirOwn();
@@ -535,6 +538,95 @@ void TestWindowCommands::failedSaveLeavesNothing()
     // With room again the next capture works.
     action(window.get(), "actionPhoto")->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(list("PhotolistView")->entries.size(), 1, 10000);
+}
+
+namespace {
+
+enum class WriteFault { FileSizeLimit, ReadOnlyFolder, FolderBelowAFile };
+
+} // namespace
+
+void TestWindowCommands::failedWriteNamesTheReason_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    for (const bool video : {false, true}) {
+        const char *capture = video ? "video still" : "photo";
+        QTest::addRow("%s, file-size limit", capture)
+            << video << int(WriteFault::FileSizeLimit) << "File too large";
+        QTest::addRow("%s, read-only folder", capture)
+            << video << int(WriteFault::ReadOnlyFolder) << "Permission denied";
+        QTest::addRow("%s, folder below a file", capture)
+            << video << int(WriteFault::FolderBelowAFile) << "Not a directory";
+    }
+}
+
+void TestWindowCommands::failedWriteNamesTheReason()
+{
+    QFETCH(bool, video);
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    if (WriteFault(fault) == WriteFault::ReadOnlyFolder && !ReadOnlyFolder::stopsThisProcess())
+        QSKIP("Root writes into a read-only folder.");
+    QString &folder = video ? GlobelSettings::instance()->videoDirectory
+                            : GlobelSettings::instance()->photoDirectory;
+    if (WriteFault(fault) == WriteFault::FolderBelowAFile) {
+        QVERIFY(writeFile(scratch->filePath(QStringLiteral("file")), "in the way"));
+        folder = scratch->filePath(QStringLiteral("file/captures"));
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    // Noise: a photo of many kilobytes, written in several pieces.
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    camera.pattern = QStringLiteral("snow");
+    buildWindow({camera});
+    waitForFrames();
+    ModalCloser closer;
+    {
+        std::unique_ptr<FileSizeLimit> limit;
+        std::unique_ptr<ReadOnlyFolder> readOnly;
+        if (WriteFault(fault) == WriteFault::FileSizeLimit)
+            limit = std::make_unique<FileSizeLimit>(1024);
+        if (WriteFault(fault) == WriteFault::ReadOnlyFolder)
+            readOnly = std::make_unique<ReadOnlyFolder>(folder);
+        if (video)
+            action(window.get(), "actionVideo")->setChecked(true);
+        else
+            action(window.get(), "actionPhoto")->trigger();
+        // A photo is written off the GUI thread: the fault stays until it has failed.
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 10000);
+    }
+    QCOMPARE(closer.texts.first(),
+             QStringLiteral("The %1 could not be saved in %2: %3")
+                 .arg(video ? QStringLiteral("video") : QStringLiteral("photo"), folder, reason));
+}
+
+void TestWindowCommands::diskFilledUnderARecordingIsNamed()
+{
+    buildWindow();
+    waitForFrames();
+    ModalCloser closer;
+    QAction *video = action(window.get(), "actionVideo");
+    video->setChecked(true);
+    const QDir folder(GlobelSettings::instance()->videoDirectory);
+    QString avi;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(avi = folder.entryList({QStringLiteral("*.avi")}).value(0)).isEmpty(), 10000);
+    avi = folder.filePath(avi);
+    // The disk fills up under the recording, with no warning beforehand.
+    QVERIFY(waitForNewFrames(window.get(), 3, 30000));
+    QCOMPARE(fillDiskUnder(avi), 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 10000);
+    QCOMPARE(closer.titles.first(), QStringLiteral("Capture"));
+    QCOMPARE(closer.texts.first(),
+             QStringLiteral("The recording %1 was stopped: the file could not be written (No "
+                            "space left on device).")
+                 .arg(avi));
+    QVERIFY(!video->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(list("VideolistView")->entries.size(), 1, 5000);
 }
 
 void TestWindowCommands::listsComeBack()
