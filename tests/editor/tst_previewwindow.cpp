@@ -706,7 +706,8 @@ void TestPreviewWindow::magnificationBox_data()
     QTest::addColumn<double>("magnification");
 
     QTest::newRow("2.5") << "2.5" << 2.5;
-    QTest::newRow("below 1") << "0.5" << 4.0;
+    // Not calibrated, as "Reset Picture Magnification" leaves it.
+    QTest::newRow("below 1") << "0.5" << 0.9;
     QTest::newRow("text") << "x" << 4.0;
     QTest::newRow("inf") << "inf" << 4.0;
     QTest::newRow("nan") << "nan" << 4.0;
