@@ -1,5 +1,6 @@
 #include "calibrationwriter.h"
 
+#include "filereplacement.h"
 #include "pictureheader.h"
 #include "picturereader.h"
 
@@ -9,7 +10,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
@@ -152,18 +152,9 @@ CalibrationWriter::Result CalibrationWriter::storeLosslessly(const QString &path
 CalibrationWriter::Result CalibrationWriter::replaceFile(const QString &path,
                                                          const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // A failed flush must be caught here: the save file would rename a short file over the
-    // picture otherwise.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!FileReplacement::write(path, bytes, &reason))
         return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return Written;
 }
 
