@@ -77,16 +77,21 @@ void TestEditorExif::magnificationFromExif_data()
 
     // 240 dpi, as a photo taken at 2.5 holds it: 9448 dots per metre, 2.5 times 3780 to the
     // nearest hundredth. 300 pixels at 2.5 x 96 dpi are 1.25 inch.
-    QTest::newRow("240 dpi") << false << 240u << 1u << 2 << "2.50" << "31.75 mm";
-    QTest::newRow("240 dpi, big-endian") << true << 240u << 1u << 2 << "2.50" << "31.75 mm";
+    QTest::newRow("240 dpi") << false << 240u << 1u << 2 << "2.50"
+                             << "31.75 mm";
+    QTest::newRow("240 dpi, big-endian") << true << 240u << 1u << 2 << "2.50"
+                                         << "31.75 mm";
     QTest::newRow("240 dpi without a unit tag") << true << 2400u << 10u << 0 << "2.50"
                                                 << "31.75 mm";
     // 378 per cm: 37800 per metre, ten times 3780.
-    QTest::newRow("378 per cm") << false << 378u << 1u << 3 << "10.00" << "7.94 mm";
+    QTest::newRow("378 per cm") << false << 378u << 1u << 3 << "10.00"
+                                << "7.94 mm";
     // 72 dpi: 2834 dots per metre, below 1; measured at thirty times them, 300 / 85020 m.
-    QTest::newRow("72 dpi") << true << 72u << 1u << 2 << "None" << "3.53 mm";
+    QTest::newRow("72 dpi") << true << 72u << 1u << 2 << "None"
+                            << "3.53 mm";
     // Nothing stated: nothing to measure with.
-    QTest::newRow("unit none") << false << 72u << 1u << 1 << "None" << "None";
+    QTest::newRow("unit none") << false << 72u << 1u << 1 << "None"
+                               << "None";
 }
 
 void TestEditorExif::magnificationFromExif()
@@ -172,9 +177,12 @@ void TestEditorExif::otherProgramsReadTheCalibration_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("resolution"); // as identify gives it
 
-    QTest::newRow("4.5") << false << 2 << false << "4.5" << "432 PixelsPerInch";
-    QTest::newRow("4.5, big-endian") << true << 2 << false << "4.5" << "432 PixelsPerInch";
-    QTest::newRow("10") << true << 2 << false << "10" << "378 PixelsPerCentimeter";
+    QTest::newRow("4.5") << false << 2 << false << "4.5"
+                         << "432 PixelsPerInch";
+    QTest::newRow("4.5, big-endian") << true << 2 << false << "4.5"
+                                     << "432 PixelsPerInch";
+    QTest::newRow("10") << true << 2 << false << "10"
+                        << "378 PixelsPerCentimeter";
     QTest::newRow("4.5, a JFIF header as well") << false << 3 << true << "4.5"
                                                 << "432 PixelsPerInch";
 }

@@ -99,8 +99,7 @@ void TestPictureHeader::damagedExifIsReadSafely_data()
     QTest::newRow("first directory past the end")
         << Damage([](ExifPicture *p) { p->put32(p->tiff + 4, 0xFFFFFFF0u); }) << false;
     QTest::newRow("first directory at the block's end")
-        << Damage([](ExifPicture *p) { p->put32(p->tiff + 4, quint32(p->bytes.size())); })
-        << false;
+        << Damage([](ExifPicture *p) { p->put32(p->tiff + 4, quint32(p->bytes.size())); }) << false;
     QTest::newRow("more entries than the block holds")
         << Damage([](ExifPicture *p) { p->put16(p->firstDirectory, 0xFFFF); }) << false;
     QTest::newRow("rational past the end")
@@ -111,13 +110,13 @@ void TestPictureHeader::damagedExifIsReadSafely_data()
         << Damage([](ExifPicture *p) { p->put32(p->xEntry + 8, 10); }) << false;
     QTest::newRow("rational of the wrong type")
         << Damage([](ExifPicture *p) { p->put16(p->xEntry + 2, 4); }) << false;
-    QTest::newRow("huge count") << Damage([](ExifPicture *p) { p->put32(p->xEntry + 4, 0xFFFFFFFFu); })
-                                << true;
+    QTest::newRow("huge count") << Damage([](ExifPicture *p) {
+        p->put32(p->xEntry + 4, 0xFFFFFFFFu);
+    }) << true;
     QTest::newRow("directories that link in a loop")
         << Damage([](ExifPicture *p) { p->put32(p->thumbnailDirectoryLink, 8); }) << true;
-    QTest::newRow("no byte order") << Damage([](ExifPicture *p) {
-        p->bytes[int(p->tiff)] = 'X';
-    }) << false;
+    QTest::newRow("no byte order")
+        << Damage([](ExifPicture *p) { p->bytes[int(p->tiff)] = 'X'; }) << false;
     QTest::newRow("block cut short") << Damage([](ExifPicture *p) {
         // The segment's length leaves only the TIFF header's first bytes in it.
         p->bytes[int(p->exifSegment + 2)] = 0;

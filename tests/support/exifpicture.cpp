@@ -55,7 +55,8 @@ ExifPicture::ExifPicture(bool bigEndian, Rational resolution, int unit, bool wit
     const auto rational = [&number](Rational value) {
         return number(value.numerator, 4) + number(value.denominator, 4);
     };
-    const auto shortValue = [&number](quint16 value) { return number(value, 2) + QByteArray(2, 0); };
+    const auto shortValue
+        = [&number](quint16 value) { return number(value, 2) + QByteArray(2, 0); };
 
     QList<Entry> first = {{0x010F, TypeAscii, 8, QByteArray("Testcam\0", 8)},
                           {0x0112, TypeShort, 1, shortValue(1)},
