@@ -1,5 +1,6 @@
 #include "calibrationwriter.h"
 
+#include "filereplacement.h"
 #include "pictureheader.h"
 #include "picturereader.h"
 
@@ -9,10 +10,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -45,11 +46,31 @@ QByteArray jfifSegment(const CalibrationWriter::JfifDensity &density)
     return segment;
 }
 
-CalibrationWriter::JfifDensity readDensity(const QByteArray &bytes, int segment)
+// Into the fields the Exif block has, in its byte order: the density of the JFIF header, in
+// inches where the block has no unit of its own.
+void writeExifDensity(QByteArray *bytes, const PictureHeader::ExifResolution &exif,
+                      const CalibrationWriter::JfifDensity &density)
 {
-    const uchar *data = reinterpret_cast<const uchar *>(bytes.constData()) + segment;
-    return {data[unitsOffset], qFromBigEndian<quint16>(data + unitsOffset + 1),
-            qFromBigEndian<quint16>(data + unitsOffset + 3)};
+    const auto put = [bytes, &exif](qint64 offset, auto value) {
+        uchar *data = reinterpret_cast<uchar *>(bytes->data()) + offset;
+        if (exif.bigEndian)
+            qToBigEndian(value, data);
+        else
+            qToLittleEndian(value, data);
+    };
+    const bool inInches = density.units == 1 || exif.unit < 0;
+    // Dots per centimetre in inches: times 2.54, that is 127 / 50.
+    const bool converted = inInches && density.units != 1;
+    const quint32 denominator = converted ? 50 : 1;
+    for (const auto &[field, value] :
+         {std::pair{exif.x, density.x}, std::pair{exif.y, density.y}}) {
+        if (field < 0)
+            continue;
+        put(field, quint32(converted ? value * 127u : value));
+        put(field + 4, denominator);
+    }
+    if (exif.unit >= 0)
+        put(exif.unit, quint16(inInches ? 2 : 3));
 }
 
 } // namespace
@@ -91,27 +112,28 @@ CalibrationWriter::Result CalibrationWriter::store(const QString &path, int dots
     const PictureHeader header = PictureHeader::read(&buffer);
     buffer.close();
     if (header.format == "jpeg")
-        return storeInJpeg(path, std::move(bytes), header.jfifSegment, dotsPerMeter);
+        return storeInJpeg(path, std::move(bytes), header, dotsPerMeter);
     return storeLosslessly(path, bytes, header, dotsPerMeter);
 }
 
 CalibrationWriter::Result CalibrationWriter::storeInJpeg(const QString &path, QByteArray bytes,
-                                                         qint64 segment, int dotsPerMeter)
+                                                         const PictureHeader &header,
+                                                         int dotsPerMeter)
 {
     JfifDensity density{};
     if (!densityFor(dotsPerMeter, &density))
         return fail(QCoreApplication::translate("CalibrationWriter",
                                                 "%1 dots per metre do not fit into a JPEG header")
                         .arg(dotsPerMeter));
-    if (segment >= 0) {
-        // The segment the reader takes the density from.
-        if (readDensity(bytes, int(segment)) == density)
-            return AlreadyHeld;
-        writeDensity(&bytes, int(segment), density);
-    } else {
-        // Right after the start of the image, where the JFIF header belongs.
+    const QByteArray before = bytes;
+    if (header.jfifSegment >= 0)
+        writeDensity(&bytes, int(header.jfifSegment), density);
+    writeExifDensity(&bytes, header.exif, density);
+    // Other programs read the Exif block of a file without a JFIF header, and so does this one.
+    if (header.jfifSegment < 0 && header.exif.x < 0)
         bytes.insert(2, jfifSegment(density));
-    }
+    if (bytes == before)
+        return AlreadyHeld;
     return replaceFile(path, bytes);
 }
 
@@ -152,18 +174,9 @@ CalibrationWriter::Result CalibrationWriter::storeLosslessly(const QString &path
 CalibrationWriter::Result CalibrationWriter::replaceFile(const QString &path,
                                                          const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    // A failed flush must be caught here: the save file would rename a short file over the
-    // picture otherwise.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    QString reason;
+    if (!FileReplacement::write(path, bytes, &reason))
         return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return Written;
 }
 

@@ -7,8 +7,9 @@
 struct PictureHeader;
 
 // Stores a picture's calibration, its dots per metre, in the picture file itself without
-// touching its pixels: a JPEG gets new density fields in its JFIF header (or a JFIF header
-// when it has none) and keeps every other byte; PNG, BMP and TIFF pictures are written again
+// touching its pixels: a JPEG gets the new density in every resolution field it has, those of
+// its JFIF header and of its Exif block's first directory (a JFIF header when it has neither),
+// and keeps every other byte; PNG, BMP and TIFF pictures are written again
 // losslessly, a compressed TIFF compressed. The file is replaced through a temporary file, so a
 // failed write leaves it whole, and it is read as the picture was: a regular file only.
 class CalibrationWriter
@@ -34,7 +35,8 @@ public:
     static bool densityFor(int dotsPerMeter, JfifDensity *density);
 
 private:
-    Result storeInJpeg(const QString &path, QByteArray bytes, qint64 segment, int dotsPerMeter);
+    Result storeInJpeg(const QString &path, QByteArray bytes, const PictureHeader &header,
+                       int dotsPerMeter);
     Result storeLosslessly(const QString &path, const QByteArray &bytes,
                            const PictureHeader &header, int dotsPerMeter);
     Result replaceFile(const QString &path, const QByteArray &bytes);

@@ -5,6 +5,7 @@
 #include "photoresolution.h"
 #include "ui_magdialog.h"
 
+#include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QMessageBox>
 
@@ -46,6 +47,8 @@ MagDialog::MagDialog(QWidget *parent, const MeasureContext *context, double meas
     ui->AdjustEdit->setValidator(validator);
     connect(ui->AdjustEdit, &QLineEdit::textChanged, this, &MagDialog::doChangeValue);
     connect(ui->okButton, &QPushButton::clicked, this, &MagDialog::OkClicked);
+    // Also the way out where OK cannot be pressed; Qt's own text, in the user's language.
+    connect(ui->cancelButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     if (metresPer(context->measureStyle->unit) == 0.0) {
         ui->UnitLabel->setWordWrap(true);
         ui->UnitLabel->setText(ui->UnitLabel->text() + QLatin1Char(' ')
@@ -53,6 +56,8 @@ MagDialog::MagDialog(QWidget *parent, const MeasureContext *context, double meas
                                     "inch under Set Units, then calibrate."));
         ui->AdjustEdit->setEnabled(false);
         ui->okButton->setEnabled(false);
+        // The form's height has no room for a second line of the label.
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
     }
 }
 

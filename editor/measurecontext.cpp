@@ -78,6 +78,8 @@ void MeasureContext::readResolution(int dotsPerMeter)
         pixelsPerMeter = 0.0f;
         return;
     }
+    // Over the whole dots per metre that the capture multiplied, below 1 as above: a photo
+    // taken at 1 reads back as 1 and one taken at "None" as 0.5.
     const double read = dotsPerMeter / double(photoBaseDotsPerMeter());
     const double typed = typedMagnification(photoBaseDotsPerMeter(), dotsPerMeter);
     if (typed >= 1.0) {

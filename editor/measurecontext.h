@@ -19,6 +19,9 @@ extern const std::array<QString, 6> unitNames;
 // magnification and the screen resolution it was taken at, and the unit of the measure style.
 struct MeasureContext
 {
+    // What the editor gives a picture whose calibration is taken away: below 1, not calibrated.
+    static constexpr double noCalibration = 0.9;
+
     explicit MeasureContext(EditStyle *measureStyle);
 
     // Dots per metre of the screen: the scale of a picture at magnification 1.

@@ -3,13 +3,16 @@
 
 #include "measuretool.h"
 
+#include <QLineF>
+
 #include <optional>
 
 class MeasureLine;
 
 // A continuous line: every press and release adds a segment with its own length, and each
-// segment after the first begins where the one before ended. The chain goes on until another
-// measurement ends or the user gives it up.
+// segment after the first begins where the one before ended. A click that adds no length
+// adds no segment; the first one marks where the chain begins. The chain goes on until
+// another measurement ends or the user gives it up.
 class MeasureTool_PolyLine : public MeasureTool
 {
 public:
@@ -19,8 +22,12 @@ public:
     void abandon(DiagramScene *scene) override;
 
 private:
-    // Where the chain ends so far; empty before its first segment.
+    // The segment in progress along line; one of no length is taken out of the scene.
+    void showSegment(DiagramScene *scene, const QLineF &line);
+
+    // Where the chain ends so far; empty before its first click.
     std::optional<QPointF> lastPoint;
+    // The segment being dragged, while it has a length; recorded ones belong to their commands.
     MeasureLine *segment = nullptr;
 };
 

@@ -1,10 +1,12 @@
 #include "pictureexport.h"
 
+#include "filereplacement.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 
 QImage PictureExport::render(QGraphicsScene *scene)
 {
@@ -32,19 +34,16 @@ bool PictureExport::save(const QImage &image, const QString &fileName, QString *
                     ".png or .tif.");
         return false;
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    QImageWriter writer(&file, format);
+    // Made in memory and written in one go: the writers of some formats seek back and forth,
+    // and a failed write on the way would not be told.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
     if (!writer.write(image)) {
         *error = writer.errorString();
         return false;
     }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+    buffer.close();
+    return FileReplacement::write(fileName, bytes, error);
 }

@@ -82,6 +82,8 @@ PreviewWindow::PreviewWindow(QWidget *parent, QList<PhotoListEntry *> *photoList
 
 PreviewWindow::~PreviewWindow()
 {
+    // The box loses the focus as the window goes, after this window's members are gone.
+    pictureMagEdit->disconnect(this);
     // The commands look at their items, so they go while the scene still holds them.
     undoStack->clear();
     leaveOpenWindows();
@@ -350,6 +352,7 @@ void PreviewWindow::createToolBars()
     pictureMagLabel->setBuddy(pictureMagEdit);
 
     connect(pictureMagEdit, &QLineEdit::textChanged, this, &PreviewWindow::doChangeMagnification);
+    connect(pictureMagEdit, &QLineEdit::editingFinished, this, &PreviewWindow::magnificationEdited);
     connect(scene, &DiagramScene::localMagnificationChanged, this,
             &PreviewWindow::MagnificationChanged);
     // Set after the connection, so a magnification of 1 or more becomes the two-decimal value
@@ -626,26 +629,46 @@ void PreviewWindow::handleFontChange()
 void PreviewWindow::doChangeMagnification(const QString &text)
 {
     bool isNumber = false;
-    const float magnification = text.toFloat(&isNumber);
-    // While typing, and for "None": the picture keeps its magnification.
-    if (!isNumber || magnification < 1.0f)
+    const float typed = text.toFloat(&isNumber);
+    // While typing, and for "None": the picture keeps its magnification until the box is left.
+    if (!isNumber)
         return;
-    QString refusal;
-    const double highest = PhotoResolution::highestMagnification();
-    if (!std::isfinite(magnification))
-        refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
-    else if (magnification > float(highest)) // as the float it is typed as
-        refusal = PhotoResolution::tooHighMessage(magnification, highest);
-    if (!refusal.isEmpty()) {
-        magnificationMessage = refusal;
-        statusBar()->showMessage(refusal);
-        return;
+    MeasureContext *context = scene->measureContext();
+    double magnification = typed;
+    if (typed < 1.0f) {
+        // Below 1 the picture is not calibrated, as the box will say; one that was not keeps the
+        // scale it has.
+        if (context->magnification < 1.0)
+            return;
+        magnification = MeasureContext::noCalibration;
+    } else {
+        QString refusal;
+        const double highest = PhotoResolution::highestMagnification();
+        if (!std::isfinite(typed))
+            refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
+        else if (typed > float(highest)) // as the float it is typed as
+            refusal = PhotoResolution::tooHighMessage(typed, highest);
+        if (!refusal.isEmpty()) {
+            magnificationMessage = refusal;
+            statusBar()->showMessage(refusal);
+            return;
+        }
     }
+    // The box given back its value after a refusal still shows why.
+    if (magnification == context->magnification)
+        return;
     if (!magnificationMessage.isEmpty() && statusBar()->currentMessage() == magnificationMessage)
         statusBar()->clearMessage();
     magnificationMessage.clear();
-    scene->measureContext()->setMagnification(magnification);
+    context->setMagnification(magnification);
     scene->update();
+}
+
+void PreviewWindow::magnificationEdited()
+{
+    // Text that set no magnification of its own (below 1, refused, no number) gives way to the
+    // magnification the picture is measured with.
+    MagnificationChanged(float(scene->measureContext()->magnification));
 }
 
 void PreviewWindow::MagnificationChanged(float magnification)
@@ -694,9 +717,8 @@ void PreviewWindow::AdjustMag()
         GlobelSettings::instance()->setSystemMagnification(float(magnification));
         break;
     case 2:
-        // Below 1: the picture is not calibrated.
-        context->setMagnification(0.9);
-        MagnificationChanged(0.9f);
+        context->setMagnification(MeasureContext::noCalibration);
+        MagnificationChanged(float(MeasureContext::noCalibration));
         break;
     case 3:
         GlobelSettings::instance()->setSystemMagnification(0.5f);

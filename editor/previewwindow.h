@@ -63,6 +63,7 @@ private slots:
     void copyToClip();
     void copyFileUrl();
     void doChangeMagnification(const QString &text);
+    void magnificationEdited();
     void MagnificationChanged(float magnification);
     void AdjustMag();
 

@@ -54,7 +54,8 @@ PictureReader::Picture PictureReader::read(const QString &fileName, const QSize 
         picture.status = opened;
         return picture;
     }
-    picture.statesResolution = PictureHeader::read(&file).statesResolution;
+    const PictureHeader header = PictureHeader::read(&file);
+    picture.statesResolution = header.statesResolution;
 
     QImageReader reader(&file);
     picture.fullSize = reader.size();
@@ -70,8 +71,14 @@ PictureReader::Picture PictureReader::read(const QString &fileName, const QSize 
         reader.setScaledSize(
             picture.fullSize.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     picture.image = reader.read();
-    if (!picture.image.isNull())
-        picture.status = Status::Ok;
+    if (picture.image.isNull())
+        return picture;
+    picture.status = Status::Ok;
+    // Qt's JPEG reader sees only a JFIF header, where cameras write the resolution in Exif.
+    if (!header.jfifStatesResolution && header.exif.dotsPerMeterX > 0) {
+        picture.image.setDotsPerMeterX(header.exif.dotsPerMeterX);
+        picture.image.setDotsPerMeterY(header.exif.dotsPerMeterY);
+    }
     return picture;
 }
 

@@ -30,7 +30,8 @@ public:
         Status status = Status::Unreadable;
         QImage image; // null unless the status is Ok
         QSize fullSize; // as the file's header gives it; invalid when unknown
-        // Whether the file holds its resolution; without it the image has Qt's invented one.
+        // Whether the file holds its resolution (a JPEG's in its JFIF header or, failing that,
+        // its Exif block); without it the image has Qt's invented one.
         bool statesResolution = false;
     };
 

@@ -13,6 +13,7 @@
 #include "previewwindow.h"
 
 #include <QCheckBox>
+#include <QGraphicsView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +119,8 @@ private slots:
     void calibrationThroughTheWindow();
     void typedMagnification_data();
     void typedMagnification();
+    void typedTextAndMeasurementAgree_data();
+    void typedTextAndMeasurementAgree();
     void refusedTypingIsToldAndTakenBack();
     void highestIsTheSameAsTheCapturesAt100Dpi();
     void editorDoesNotFollowTheCaptureMagnification();
@@ -336,7 +339,6 @@ void TestEditorCalibration::typedMagnification_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QList<double>>("applied"); // after each key
     QTest::newRow("2.5") << "2.5" << QList<double>({2.0, 2.0, 2.5});
-    QTest::newRow("0.5") << "0.5" << QList<double>({4.0, 4.0, 4.0});
     QTest::newRow("12") << "12" << QList<double>({1.0, 12.0});
 }
 
@@ -354,6 +356,67 @@ void TestEditorCalibration::typedMagnification()
                  float(float(applied.at(i)) * screenDotsPerMeter()));
     }
     QCOMPARE(edit->text(), typed);
+}
+
+void TestEditorCalibration::typedTextAndMeasurementAgree_data()
+{
+    QTest::addColumn<double>("takenAt");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("measuredAt"); // as soon as it is typed
+    QTest::addColumn<bool>("byFocus"); // the box left by a click elsewhere, or by Return
+    QTest::addColumn<QString>("shown"); // once the box is left
+    QTest::addColumn<double>("measuredAfter");
+
+    // Below 1 a picture is not calibrated: it is measured as "Reset Picture Magnification"
+    // leaves it, at thirty times 0.9 times the screen's scale.
+    const double reset = 0.9 * 30;
+    QTest::newRow("0") << 4.0 << "0" << reset << false << "None" << reset;
+    QTest::newRow("0.5") << 4.0 << "0.5" << reset << false << "None" << reset;
+    QTest::newRow("-3") << 4.0 << "-3" << reset << false << "None" << reset;
+    QTest::newRow("0, left by a click") << 4.0 << "0" << reset << true << "None" << reset;
+    // A photo taken at "None" keeps its own scale: thirty times half the screen's.
+    QTest::newRow("0 on a photo at None") << 0.5 << "0" << 15.0 << false << "None" << 15.0;
+    // No number yet: the picture keeps its magnification, and the box shows it once left.
+    QTest::newRow("emptied") << 4.0 << "" << 4.0 << false << "4.00" << 4.0;
+    QTest::newRow("letters") << 4.0 << "abc" << 4.0 << true << "4.00" << 4.0;
+    // Each key applies what the text says so far: "i" and "in" are no number.
+    QTest::newRow("infinite") << 4.0 << "inf" << 4.0 << false << "4.00" << 4.0;
+    QTest::newRow("2.5") << 4.0 << "2.5" << 2.5 << false << "2.50" << 2.5;
+}
+
+void TestEditorCalibration::typedTextAndMeasurementAgree()
+{
+    QFETCH(double, takenAt);
+    QFETCH(QString, typed);
+    QFETCH(double, measuredAt);
+    QFETCH(bool, byFocus);
+    QFETCH(QString, shown);
+    QFETCH(double, measuredAfter);
+
+    Editor editor(takenAt);
+    PreviewWindow *window = editor.window;
+    // Wide enough for the tool bar to show the box.
+    window->resize(1200, 700);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QLineEdit *edit = magEditOf(window);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(measuredText(window, 300), millimetres(300, measuredAt));
+
+    if (byFocus) {
+        window->findChild<QGraphicsView *>()->setFocus();
+        QTRY_VERIFY(!edit->hasFocus());
+    } else {
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(measuredText(window, 300), millimetres(300, measuredAfter));
 }
 
 void TestEditorCalibration::refusedTypingIsToldAndTakenBack()

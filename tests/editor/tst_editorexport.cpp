@@ -263,14 +263,17 @@ void TestEditorExport::failedSaveIsReported_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("no picture suffix") << "a.txt" << false;
-    QTest::newRow("disk full") << "a.bmp" << true;
+    QTest::addColumn<QString>("reason"); // part of the message
+    QTest::newRow("no picture suffix") << "a.txt" << false << "suffix";
+    QTest::newRow("disk full") << "a.bmp" << true << FileSizeLimit::reason();
+    QTest::newRow("disk full, jpeg") << "a.jpg" << true << FileSizeLimit::reason();
 }
 
 void TestEditorExport::failedSaveIsReported()
 {
     QFETCH(QString, name);
     QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
     Editor editor;
     QTemporaryDir out;
     MessageBoxAnswerer boxes;
@@ -278,12 +281,13 @@ void TestEditorExport::failedSaveIsReported()
     {
         std::unique_ptr<FileSizeLimit> limit;
         if (fullDisk)
-            limit = std::make_unique<FileSizeLimit>(4096);
+            limit = std::make_unique<FileSizeLimit>(256);
         editor.trigger(QStringLiteral("Save"));
     }
     QVERIFY(answer->answered);
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY2(boxes.texts.first().contains(name), qPrintable(boxes.texts.first()));
+    QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
     QVERIFY(filesIn(out.path()).isEmpty());
 }
 

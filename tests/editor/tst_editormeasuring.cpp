@@ -93,8 +93,8 @@ void TestEditorMeasuring::escapeInTheViewGivesUpTheMeasurement_data()
     QTest::addColumn<DiagramScene::Mode>("mode");
     QTest::addColumn<int>("kept"); // recorded items left
     QTest::newRow("angle") << DiagramScene::ModeMeasureAngle << 0;
-    // Clicks at three points: a first segment of no length, then two that join on.
-    QTest::newRow("continuous line") << DiagramScene::ModeMeasurePolyLine << 3;
+    // Clicks at three points: the first begins the chain, the next two add a segment each.
+    QTest::newRow("continuous line") << DiagramScene::ModeMeasurePolyLine << 2;
 }
 
 void TestEditorMeasuring::escapeInTheViewGivesUpTheMeasurement()

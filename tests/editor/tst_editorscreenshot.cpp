@@ -4,14 +4,20 @@
 #include "camdeskresources.h"
 #include "diagramscene.h"
 #include "diagramtextitem.h"
+#include "globelsettings.h"
+#include "magdialog.h"
 #include "photolistentry.h"
 #include "previewwindow.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -97,6 +103,8 @@ private slots:
     void cleanup();
     void editorShowsItsDrawings();
     void measurementsLeaveNoTrail();
+    void calibrationInPixelsSaysWhyAndCanBeLeft_data();
+    void calibrationInPixelsSaysWhyAndCanBeLeft();
 
 private:
     QImage screenshot(const QString &name) const;
@@ -295,6 +303,74 @@ void TestEditorScreenshot::measurementsLeaveNoTrail()
     QCOMPARE(scene->undoStack()->count(), 2);
     QVERIFY(count(done, around({300, 402}, {380, 430}), isBlue) > 30);
     QVERIFY(count(done, around({130, 78}, {150, 82}), isRed) > 15);
+}
+
+void TestEditorScreenshot::calibrationInPixelsSaysWhyAndCanBeLeft_data()
+{
+    QTest::addColumn<bool>("byCancel"); // or by Escape
+    QTest::newRow("Cancel") << true;
+    QTest::newRow("Escape") << false;
+}
+
+void TestEditorScreenshot::calibrationInPixelsSaysWhyAndCanBeLeft()
+{
+    QFETCH(bool, byCancel);
+    GlobelSettings::instance()->setSystemMagnification(3.0f);
+    auto *measureButton = window->findChild<QToolButton *>(QStringLiteral("measureButton"));
+    menuEntry(measureButton->menu(), QStringLiteral("pixel"))->trigger();
+    window->findChild<QToolButton *>(QStringLiteral("calibrationButton"))->click();
+
+    // Looked at from the dialog's own event loop; checked once it is gone.
+    QImage shot;
+    QRect label;
+    QString labelText;
+    bool labelHasRoom = false;
+    QRect cancel;
+    bool clicked = false;
+    DialogAnswer<MagDialog> answer([&](MagDialog *dialog) {
+        if (!QTest::qWaitForWindowExposed(dialog)) {
+            dialog->reject();
+            return;
+        }
+        QTest::qWait(300);
+        shot = dialog->windowHandle()->screen()->grabWindow(dialog->winId()).toImage();
+        shot.save(QStringLiteral(ARTIFACTS_DIR "/calibration-in-pixels.png"));
+        auto *unitLabel = dialog->findChild<QLabel *>(QStringLiteral("UnitLabel"));
+        label = QRect(unitLabel->mapTo(dialog, QPoint(0, 0)), unitLabel->size());
+        labelText = unitLabel->text();
+        labelHasRoom = unitLabel->heightForWidth(unitLabel->width()) <= unitLabel->height();
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *button = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+        if (!button) {
+            dialog->reject();
+            return;
+        }
+        cancel = QRect(button->mapTo(dialog, QPoint(0, 0)), button->size());
+        XMouse mouse;
+        clicked = byCancel && mouse.isValid();
+        if (clicked)
+            mouse.click(button->mapToGlobal(button->rect().center()));
+        else
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    });
+    drag({{100, 100}, {200, 100}, {300, 100}});
+    QVERIFY(answer.answered);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(clicked, byCancel);
+
+    // It says which units it calibrates in, all of it on the screen, and shows a way out.
+    QVERIFY2(labelText.contains(QLatin1String("mm, cm or inch")), qPrintable(labelText));
+    QVERIFY(labelHasRoom);
+    QVERIFY(count(shot, label.adjusted(0, label.height() / 2, 0, 0), isDark) > 50);
+    QVERIFY(cancel.isValid());
+    QVERIFY(count(shot, cancel, isDark) > 20);
+
+    // Nothing changed, and the calibration line is gone.
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("pictureMagEdit"))->text(),
+             QStringLiteral("2.50"));
+    QCOMPARE(GlobelSettings::instance()->systemMagnification, 3.0f);
+    QCOMPARE(scene->items().size(), 1);
+    QCOMPARE(scene->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestEditorScreenshot)

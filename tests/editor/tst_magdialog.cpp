@@ -5,6 +5,7 @@
 #include "scenefixture.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,6 +95,8 @@ private slots:
     void absurdSizesCannotBeTyped();
     void okHandsBackWhatItShows();
     void escapeLeavesTheOutputs();
+    void cancelLeavesTheOutputs_data();
+    void cancelLeavesTheOutputs();
     void magnificationAPhotoCannotHoldIsRefused();
 
     void calibrationSetsThePictureMagnification();
@@ -281,6 +284,40 @@ void TestMagDialog::escapeLeavesTheOutputs()
     });
     QCOMPARE(c.dialog->exec(), int(QDialog::Rejected));
     QVERIFY(answer.answered);
+    QCOMPARE(c.magnification, -1.0f);
+    QVERIFY(c.useAsCapture);
+}
+
+void TestMagDialog::cancelLeavesTheOutputs_data()
+{
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("mm") << int(UnitMM) << "5";
+    // Where OK cannot be pressed.
+    QTest::newRow("pixel") << int(UnitPixel) << "";
+}
+
+void TestMagDialog::cancelLeavesTheOutputs()
+{
+    QFETCH(int, unit);
+    QFETCH(QString, typed);
+    Calibration c(2.0, 10.0, unit);
+    c.useAsCapture = true;
+    bool cancelled = false;
+    DialogAnswer<MagDialog> answer([&](MagDialog *dialog) {
+        QTest::keyClicks(edit(dialog, "AdjustEdit"), typed);
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+        if (cancel && cancel->isEnabled()) {
+            cancel->click();
+            cancelled = true;
+        } else {
+            dialog->reject();
+        }
+    });
+    QCOMPARE(c.dialog->exec(), int(QDialog::Rejected));
+    QVERIFY(answer.answered);
+    QVERIFY(cancelled);
     QCOMPARE(c.magnification, -1.0f);
     QVERIFY(c.useAsCapture);
 }

@@ -107,7 +107,7 @@ void TestMeasureContext::resolutionOfAFile_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<int>("read"); // dots per metre in the file
-    QTest::addColumn<double>("magnification"); // -1: below 1, not calibrated
+    QTest::addColumn<double>("magnification");
     QTest::addColumn<int>("written"); // what keeps it in a file
 
     // A photo holds the screen's whole dots per metre (3780 at 96 dpi, 3937 at 100) times the
@@ -121,8 +121,13 @@ void TestMeasureContext::resolutionOfAFile_data()
     QTest::newRow("4.90 through a JPEG") << 96 << 18503 << 4.9 << 18522;
     // 1.12 and 1.13 give 4234 and 4271 dots per metre, both held as 108 dpi.
     QTest::newRow("1.13 is held as 1.12 is") << 96 << 4251 << 1.12 << 4234;
-    QTest::newRow("None through a JPEG") << 96 << 1889 << -1.0 << 1889;
-    QTest::newRow("0.99") << 96 << 3742 << -1.0 << 3742;
+    // Below 1 a picture is not calibrated, and its magnification is its dots per metre over
+    // those of a photo taken at 1, the same whole number as above: a photo taken at "None"
+    // reads back as 0.5, not as 1890 / 3779.53.
+    QTest::newRow("None") << 96 << 1890 << 0.5 << 1890;
+    QTest::newRow("None through a JPEG") << 96 << 1889 << 1889 / 3780.0 << 1889;
+    QTest::newRow("0.99") << 96 << 3742 << 3742 / 3780.0 << 3742;
+    QTest::newRow("None through a JPEG at 100 dpi") << 100 << 1968 << 1968 / 3937.0 << 1968;
     QTest::newRow("1.00 at 100 dpi") << 100 << 3937 << 1.0 << 3937;
     // 3937 * 1.01 = 3976.37.
     QTest::newRow("1.01 at 100 dpi") << 100 << 3976 << 1.01 << 3976;
@@ -139,12 +144,10 @@ void TestMeasureContext::resolutionOfAFile()
     MeasureContext context(&style);
     context.dpi = dpi;
     context.readResolution(read);
-    if (magnification > 0) {
-        QCOMPARE(context.magnification, magnification);
-    } else {
-        QVERIFY(context.magnification < 1.0);
+    QCOMPARE(context.magnification, magnification);
+    // Not calibrated: measured at thirty times the file's own dots per metre.
+    if (magnification < 1.0)
         QCOMPARE(context.pixelsPerMeter, float(read));
-    }
     QVERIFY(context.hasScale());
     QCOMPARE(context.fileDotsPerMeter(), written);
 

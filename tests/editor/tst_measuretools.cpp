@@ -71,6 +71,8 @@ private slots:
     void dragMakesOneRecordedItem();
     void clickRecordsZeroLength_data();
     void clickRecordsZeroLength();
+    void polylineAddsNoSegmentOfNoLength_data();
+    void polylineAddsNoSegmentOfNoLength();
     void polylineSegmentsJoin();
     void polylineChainOutlivesOtherModes();
     void polylineChainEndsWithAnotherMeasurement();
@@ -89,25 +91,31 @@ void TestMeasureTools::dragMakesOneRecordedItem_data()
 {
     QTest::addColumn<DiagramScene::Mode>("mode");
     QTest::addColumn<int>("type");
-    QTest::newRow("line") << DiagramScene::ModeMeasureLine << int(MeasureLine::Type);
-    QTest::newRow("polyline") << DiagramScene::ModeMeasurePolyLine << int(MeasureLine::Type);
-    QTest::newRow("circle") << DiagramScene::ModeMeasureCircle << int(MeasureCircle::Type);
+    QTest::addColumn<bool>("shownAtPress"); // or only once it has a length
+    QTest::newRow("line") << DiagramScene::ModeMeasureLine << int(MeasureLine::Type) << true;
+    QTest::newRow("polyline") << DiagramScene::ModeMeasurePolyLine << int(MeasureLine::Type)
+                              << false;
+    QTest::newRow("circle") << DiagramScene::ModeMeasureCircle << int(MeasureCircle::Type) << true;
     QTest::newRow("half circle") << DiagramScene::ModeMeasureHalfCircle
-                                 << int(MeasureHalfCircle::Type);
+                                 << int(MeasureHalfCircle::Type) << true;
 }
 
 void TestMeasureTools::dragMakesOneRecordedItem()
 {
     QFETCH(DiagramScene::Mode, mode);
     QFETCH(int, type);
+    QFETCH(bool, shownAtPress);
     ToolScene f;
     f.scene.setMode(mode);
     f.press(QPointF(10, 10));
+    QCOMPARE(f.scene.items().size(), shownAtPress ? 1 : 0);
+    if (shownAtPress)
+        QCOMPARE(static_cast<QGraphicsLineItem *>(f.scene.items().first())->line(),
+                 QLineF(10, 10, 10, 10));
+    f.move(QPointF(60, 30));
     QCOMPARE(f.scene.items().size(), 1);
     auto *item = static_cast<QGraphicsLineItem *>(f.scene.items().first());
     QCOMPARE(item->type(), type);
-    QCOMPARE(item->line(), QLineF(10, 10, 10, 10));
-    f.move(QPointF(60, 30));
     QCOMPARE(item->line(), QLineF(10, 10, 60, 30));
     QCOMPARE(f.undoStack.count(), 0);
     f.release(QPointF(110, 10));
@@ -124,7 +132,6 @@ void TestMeasureTools::clickRecordsZeroLength_data()
 {
     QTest::addColumn<DiagramScene::Mode>("mode");
     QTest::newRow("line") << DiagramScene::ModeMeasureLine;
-    QTest::newRow("polyline") << DiagramScene::ModeMeasurePolyLine;
     QTest::newRow("circle") << DiagramScene::ModeMeasureCircle;
     QTest::newRow("half circle") << DiagramScene::ModeMeasureHalfCircle;
 }
@@ -139,6 +146,58 @@ void TestMeasureTools::clickRecordsZeroLength()
     QCOMPARE(static_cast<QGraphicsLineItem *>(f.scene.items().first())->line(),
              QLineF(40, 40, 40, 40));
     QCOMPARE(f.undoStack.count(), 1);
+}
+
+void TestMeasureTools::polylineAddsNoSegmentOfNoLength_data()
+{
+    // Each gesture is a press, the moves and a release.
+    QTest::addColumn<QList<QPolygonF>>("gestures");
+    QTest::addColumn<QList<QLineF>>("segments");
+    const auto gesture
+        = [](std::initializer_list<QPointF> points) { return QPolygonF(QVector<QPointF>(points)); };
+    const auto click = [&gesture](qreal x, qreal y) { return gesture({{x, y}, {x, y}}); };
+
+    QTest::newRow("a click") << QList<QPolygonF>{click(40, 40)} << QList<QLineF>();
+    // The first click marks where the chain begins.
+    QTest::newRow("a click, then one elsewhere") << QList<QPolygonF>{click(40, 40), click(100, 40)}
+                                                 << QList<QLineF>{QLineF(40, 40, 100, 40)};
+    QTest::newRow("a click where the chain ends")
+        << QList<QPolygonF>{click(0, 0), click(50, 0), click(50, 0), click(50, 50)}
+        << QList<QLineF>{QLineF(0, 0, 50, 0), QLineF(50, 0, 50, 50)};
+    QTest::newRow("dragged back to where it began")
+        << QList<QPolygonF>{gesture({{40, 40}, {60, 40}, {40, 40}, {40, 40}})} << QList<QLineF>();
+    QTest::newRow("a drag that ends where the chain ends")
+        << QList<QPolygonF>{gesture({{0, 0}, {50, 0}}), gesture({{80, 80}, {60, 60}, {50, 0}})}
+        << QList<QLineF>{QLineF(0, 0, 50, 0)};
+}
+
+void TestMeasureTools::polylineAddsNoSegmentOfNoLength()
+{
+    QFETCH(QList<QPolygonF>, gestures);
+    QFETCH(QList<QLineF>, segments);
+    ToolScene f;
+    f.scene.setMode(DiagramScene::ModeMeasurePolyLine);
+    // Not made, nor shown for a moment.
+    const auto noneOfNoLength = [&f] {
+        for (const QLineF &line : linesOf(f.scene)) {
+            if (line.p1() == line.p2())
+                return false;
+        }
+        return true;
+    };
+    for (const QPolygonF &gesture : gestures) {
+        f.press(gesture.first());
+        QVERIFY(noneOfNoLength());
+        for (int i = 1; i < gesture.size() - 1; ++i) {
+            f.move(gesture.at(i));
+            QVERIFY(noneOfNoLength());
+        }
+        f.release(gesture.last());
+        QVERIFY(noneOfNoLength());
+    }
+    QCOMPARE(linesOf(f.scene), segments);
+    QCOMPARE(f.scene.items().size(), segments.size());
+    QCOMPARE(f.undoStack.count(), segments.size());
 }
 
 void TestMeasureTools::polylineSegmentsJoin()
@@ -279,9 +338,10 @@ void TestMeasureTools::escapeAbandonsTheMeasurement_data()
         << DiagramScene::ModeMeasureAngle << QList<QPointF>({{10, 10}, {50, 10}}) << true << 0;
     // Recorded segments stay; the chain ends.
     QTest::newRow("continuous line between segments")
-        << DiagramScene::ModeMeasurePolyLine << QList<QPointF>({{10, 10}, {50, 10}}) << false << 2;
+        << DiagramScene::ModeMeasurePolyLine << QList<QPointF>({{10, 10}, {50, 10}, {50, 50}})
+        << false << 2;
     QTest::newRow("continuous line in a segment")
-        << DiagramScene::ModeMeasurePolyLine << QList<QPointF>({{10, 10}}) << true << 1;
+        << DiagramScene::ModeMeasurePolyLine << QList<QPointF>({{10, 10}, {50, 10}}) << true << 1;
     QTest::newRow("line in its drag") << DiagramScene::ModeMeasureLine << none << true << 0;
     QTest::newRow("circle in its drag") << DiagramScene::ModeMeasureCircle << none << true << 0;
 }

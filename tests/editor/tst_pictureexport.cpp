@@ -124,7 +124,10 @@ void TestPictureExport::failedSaveIsReportedAndLeavesNothing_data()
     QTest::newRow("folder missing") << "missing/shot.png" << false << false << "";
     QTest::newRow("a folder of that name") << "sub" << false << false << "suffix";
     QTest::newRow("folder name with suffix") << "sub.png" << false << false << "";
-    QTest::newRow("disk full") << "shot.bmp" << true << false << "";
+    // The system's reason for the write that failed, in every format: the TIFF writer's own
+    // failures are lost on the way out of Qt's writer.
+    for (const char *name : {"shot.bmp", "shot.jpg", "shot.png", "shot.tif"})
+        QTest::addRow("disk full, %s", name) << name << true << false << FileSizeLimit::reason();
     QTest::newRow("unreadable picture") << "shot.png" << false << true << "no picture";
 }
 
@@ -143,10 +146,10 @@ void TestPictureExport::failedSaveIsReportedAndLeavesNothing()
     QString error;
     bool saved = false;
     {
-        // A bitmap of 120 x 80 is about 38 KB.
+        // Less than any of the formats takes for 120 x 80 pixels.
         std::unique_ptr<FileSizeLimit> limit;
         if (fullDisk)
-            limit = std::make_unique<FileSizeLimit>(4096);
+            limit = std::make_unique<FileSizeLimit>(256);
         saved = PictureExport::save(image, dir.filePath(name), &error);
     }
     QVERIFY(!saved);

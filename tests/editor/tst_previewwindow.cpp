@@ -75,6 +75,7 @@ private slots:
     void jpegWithoutJfifHeaderGetsOne();
     void otherFormatsAreRewrittenLosslessly_data();
     void otherFormatsAreRewrittenLosslessly();
+    void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
     void compressedTiffStaysCompressed();
     void jpegWithTwoJfifSegments();
@@ -366,10 +367,20 @@ void TestPreviewWindow::otherFormatsAreRewrittenLosslessly()
     QCOMPARE(pixelsAfter.dotsPerMeterY(), readBack(format, written));
 }
 
+void TestPreviewWindow::failedWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    // A JPEG has its header changed in place, the others are written again.
+    QTest::newRow("png") << "a.png";
+    QTest::newRow("jpeg") << "a.jpg";
+    QTest::newRow("tiff") << "a.tif";
+}
+
 void TestPreviewWindow::failedWriteKeepsTheOldFile()
 {
+    QFETCH(QString, name);
     ListFixture list;
-    const QString path = list.addPhoto(QStringLiteral("a.png"), 2000, QSize(200, 200));
+    const QString path = list.addPhoto(name, 2000, QSize(200, 200));
     const QByteArray before = readFile(path);
     QVERIFY(before.size() > 512);
     QPointer<PreviewWindow> window = list.open(0);
@@ -386,10 +397,12 @@ void TestPreviewWindow::failedWriteKeepsTheOldFile()
 
     QVERIFY(closed);
     QCOMPARE(answerer.texts.size(), 1);
+    // Which file, and the system's reason.
     QVERIFY2(answerer.texts.at(0).contains(path), qPrintable(answerer.texts.at(0)));
+    QVERIFY2(answerer.texts.at(0).contains(FileSizeLimit::reason()),
+             qPrintable(answerer.texts.at(0)));
     QCOMPARE(readFile(path), before);
-    QCOMPARE(QDir(list.dir.path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("a.png")}));
+    QCOMPARE(QDir(list.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({name}));
 }
 
 void TestPreviewWindow::stepsWriteTheCalibrationBack_data()
@@ -424,6 +437,8 @@ void TestPreviewWindow::stepsWriteTheCalibrationBack()
     if (failing) {
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY2(answerer.texts.at(0).contains(paths.at(1)), qPrintable(answerer.texts.at(0)));
+        QVERIFY2(answerer.texts.at(0).contains(FileSizeLimit::reason()),
+                 qPrintable(answerer.texts.at(0)));
         QCOMPARE(readFile(paths.at(1)), before);
         return;
     }
@@ -706,7 +721,8 @@ void TestPreviewWindow::magnificationBox_data()
     QTest::addColumn<double>("magnification");
 
     QTest::newRow("2.5") << "2.5" << 2.5;
-    QTest::newRow("below 1") << "0.5" << 4.0;
+    // Not calibrated, as "Reset Picture Magnification" leaves it.
+    QTest::newRow("below 1") << "0.5" << 0.9;
     QTest::newRow("text") << "x" << 4.0;
     QTest::newRow("inf") << "inf" << 4.0;
     QTest::newRow("nan") << "nan" << 4.0;

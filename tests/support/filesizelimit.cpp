@@ -1,6 +1,8 @@
 #include "filesizelimit.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 FileSizeLimit::FileSizeLimit(rlim_t bytes)
     : saved()
@@ -18,4 +20,9 @@ FileSizeLimit::~FileSizeLimit()
     if (active)
         setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, savedHandler);
+}
+
+QString FileSizeLimit::reason()
+{
+    return QString::fromLocal8Bit(strerror(EFBIG));
 }

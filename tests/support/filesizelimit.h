@@ -1,6 +1,8 @@
 #ifndef FILESIZELIMIT_H
 #define FILESIZELIMIT_H
 
+#include <QString>
+
 #include <sys/resource.h>
 
 // While it lives, writes that would make a file larger than the limit fail (EFBIG), as on a
@@ -16,6 +18,8 @@ public:
 
     // False when the limit could not be set.
     bool isActive() const { return active; }
+    // The system's words for a write that the limit refuses ("File too large").
+    static QString reason();
 
 private:
     struct rlimit saved;

@@ -33,6 +33,11 @@
 // jpegClaiming(size) is a JPEG of a few kilobytes whose header claims that size;
 // jpegResolutionRoundTrip(x, y) is the resolution a JPEG written with it reads back with.
 //
+// Camera photos (exifpicture.h). ExifPicture(bigEndian, {72, 1}, 2) is a JPEG whose resolution
+// is only in its Exif block, laid out by hand (a JFIF header too with withJfif); it reads its
+// fields back from a file's bytes, blanks them out to compare the rest, and tells where its
+// parts are so that a test can damage them.
+//
 // List files (listfilebytes.h). ListFileBytes::be32(count), string(text) and
 // record(path, note) build a list file's bytes by hand, damaged ones too.
 //
@@ -79,6 +84,7 @@
 
 #include "devicetable.h"
 #include "dialoganswer.h"
+#include "exifpicture.h"
 #include "filesizelimit.h"
 #include "fulldisk.h"
 #include "itempainting.h"

@@ -239,17 +239,18 @@ void TestPhotoMeasuring::everyToolMeasuresWhatThePhotoShows()
     MeasureLine *measured = itemsOf<MeasureLine>(scene).last();
     QCOMPARE(ItemPainting(measured).allText(), length(line.length(), takenAt));
 
-    // Continuous line: each segment shows its own length.
+    // Continuous line: the first click begins it, each later one adds a segment that shows its
+    // own length.
     chooseEntry("measureButton", QStringLiteral("Continuous Line"));
     const QList<QPoint> corners = {at(30, 150), at(181, 163), at(211, 222)};
     for (const QPoint &corner : corners)
         click(corner);
     const QList<MeasureLine *> lines = itemsOf<MeasureLine>(scene);
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 3);
     for (int i = 1; i < corners.size(); ++i) {
         const double pixels
             = QLineF(scenePoint(corners.at(i - 1)), scenePoint(corners.at(i))).length();
-        QCOMPARE(ItemPainting(lines.at(i + 1)).allText(), length(pixels, takenAt));
+        QCOMPARE(ItemPainting(lines.at(i)).allText(), length(pixels, takenAt));
     }
 
     // Diameter and radius circles: radius, circumference and area.
@@ -276,7 +277,8 @@ void TestPhotoMeasuring::everyToolMeasuresWhatThePhotoShows()
     click(second);
     QCOMPARE(ItemPainting(itemsOf<MeasureAngle>(scene).last()).allText(),
              degrees(scenePoint(vertex), scenePoint(first), scenePoint(second)));
-    QCOMPARE(scene->undoStack()->count(), 7);
+    // A line, two segments, two circles and an angle.
+    QCOMPARE(scene->undoStack()->count(), 6);
 
     // The units menu: the first line in every unit, at its next repaint.
     for (const QString &unit : {QStringLiteral("cm"), QStringLiteral("inch"),
