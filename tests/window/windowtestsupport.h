@@ -2,6 +2,7 @@
 #define WINDOWTESTSUPPORT_H
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,10 @@ QString magnificationLabel(MainWindow *window);
 // What the X server shows in a rectangle of the screen: a screenshot of the root window, which
 // holds only what is really mapped there. Null without an X server.
 QImage screenArea(const QRect &area);
+// Where the X screen shows the picture, pixel for pixel where the picture is opaque (an icon
+// drawn by another program, say): the centre of its first place, row by row; a null point when
+// it shows it nowhere.
+QPoint findOnScreen(const QImage &picture);
 
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
