@@ -165,6 +165,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->statusBar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     ui->statusBar->setSizeGripEnabled(false);
 
+    // The form's size leaves the live view's last rows under the status bar; the window takes
+    // what its bars and the live view need, and never less than the form's size.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
+
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
     previewLoader = new ThumbnailLoader(this);
     connect(previewLoader, &ThumbnailLoader::pictureReady, this, &MainWindow::showPreview);
