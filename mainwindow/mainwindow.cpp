@@ -1031,10 +1031,16 @@ bool MainWindow::closeOtherWindows()
         if (!window || !window->isVisible())
             continue;
         auto *editor = qobject_cast<PreviewWindow *>(window.data());
-        if (unattended && editor)
+        if (unattended && editor) {
             editor->closeDiscardingDrawings();
+            continue;
+        }
+        // A timed series ends at once, also in the middle of a recording, which would
+        // otherwise hold the close up until its end.
+        if (unattended && qobject_cast<MyTimer *>(window.data()))
+            QMetaObject::invokeMethod(window.data(), "Stop");
         // A close with nobody to answer goes on past a window that stays.
-        else if (!window->close() && !unattended)
+        if (window && !window->close() && !unattended)
             return false;
     }
     return true;

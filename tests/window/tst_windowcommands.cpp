@@ -9,6 +9,7 @@
 #include "photoresolution.h"
 #include "photoview.h"
 #include "previewwindow.h"
+#include "recordingnote.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -131,6 +132,8 @@ private slots:
     void closeClosesTheEditors_data();
     void closeClosesTheEditors();
     void closeRefusedByAnEditorKeepsEverything();
+    void unattendedClose_data();
+    void unattendedClose();
     void manualBesideTheProgram();
     void languages_data();
     void languages();
@@ -1170,6 +1173,88 @@ void TestWindowCommands::closeRefusedByAnEditorKeepsEverything()
                  .toString(),
              settings->photoDirectory);
     QVERIFY(log.messages().contains(QStringLiteral("Camera successfully disconnected.")));
+}
+
+void TestWindowCommands::unattendedClose_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("an editor with drawings") << "editor";
+    QTest::newRow("the editor's question open in a close") << "question";
+    QTest::newRow("a video list that cannot be saved") << "unsavable";
+    QTest::newRow("a window that will not close") << "stubborn";
+}
+
+namespace {
+
+class StubbornWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
+
+// A close that nobody is there to answer (a signal's): the same steps as the window's close,
+// and no question waits.
+void TestWindowCommands::unattendedClose()
+{
+    QFETCH(QString, situation);
+    buildWindow();
+    waitForFrames();
+    action(window.get(), "actionOff_2")->trigger();
+    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
+                             .filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    QVERIFY(photo.save(path));
+    PhotoView *photos = list("PhotolistView");
+    photos->addFile(path);
+    photos->openItem(photos->model()->index(0, 0));
+    QPointer<PreviewWindow> editor = photos->openWindows.value(path);
+    QVERIFY(editor);
+    editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
+    PhotoView *videos = list("VideolistView");
+    if (situation == QLatin1String("unsavable"))
+        QVERIFY(QDir().mkpath(videos->listFileName()));
+    action(window.get(), "actionVideo")->setChecked(true);
+    QVERIFY(waitForNewFrames(window.get(), 10, 30000));
+
+    StubbornWindow stubborn;
+    if (situation == QLatin1String("stubborn"))
+        stubborn.show();
+
+    MessageLog log;
+    if (situation == QLatin1String("question")) {
+        // Comes while the user's close asks about the drawings.
+        QTimer::singleShot(0, window.get(), &MainWindow::closeUnattended);
+        window->close();
+    } else {
+        window->closeUnattended();
+    }
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Drawings not saved are lost, as with Discard; a question already open gets no answer.
+    QVERIFY(!log.warnings().contains(
+        QStringLiteral("The Image has been modified.\nDo you want to save the changes?")));
+    QVERIFY(editor.isNull());
+    QVERIFY(log.messages().contains(QStringLiteral("Camera successfully disconnected.")));
+    QCOMPARE(QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"))
+                 .value(QStringLiteral("ShowCrossing"))
+                 .toBool(),
+             false);
+    QCOMPARE(videos->entries.size(), 1);
+    const QString video = videos->entries.first()->filePath();
+    QVERIFY(countFrames(video) > 0);
+    // Noted until the saved list holds it.
+    const QStringList noted = RecordingNote(RecordingNote::defaultFileName()).recordings();
+    if (situation == QLatin1String("unsavable")) {
+        QCOMPARE(noted, QStringList(video));
+        QVERIFY(log.warnings().join(QLatin1Char('\n')).contains(videos->listFileName()));
+    } else {
+        QCOMPARE(noted, QStringList());
+    }
+    window.reset();
+    leaveQuittingState();
 }
 
 // Stands for the desktop's handler of the manual's file.

@@ -117,6 +117,12 @@ QPoint findOnScreen(const QImage &picture)
     return QPoint();
 }
 
+void leaveQuittingState()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 QImage shownFrame(MainWindow *window)
 {
     auto *view = window->findChild<FrameLabel *>(QStringLiteral("frameLabel"));

@@ -35,6 +35,11 @@ QImage screenArea(const QRect &area);
 // it shows it nowhere.
 QPoint findOnScreen(const QImage &picture);
 
+// After QCoreApplication::exit (an unattended close calls it) every event loop of the thread
+// returns at once until an application loop has run: runs one, so that the loops of the tests
+// that follow wait again.
+void leaveQuittingState();
+
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
 // Waits until the live view has shown `count` frames after the current one.
