@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -134,6 +135,7 @@ private slots:
     void closeRefusedByAnEditorKeepsEverything();
     void unattendedClose_data();
     void unattendedClose();
+    void recordingsCutOffAreListedAtTheStart();
     void manualBesideTheProgram();
     void languages_data();
     void languages();
@@ -1255,6 +1257,44 @@ void TestWindowCommands::unattendedClose()
     }
     window.reset();
     leaveQuittingState();
+}
+
+// What an earlier run left of its recordings when it was killed: the one with frames is listed
+// with its still, the one without any goes, and nothing else in the folder is looked at.
+void TestWindowCommands::recordingsCutOffAreListedAtTheStart()
+{
+    const QString folder = GlobelSettings::instance()->videoDirectory;
+    const auto killedRecording = [&folder](const QString &base, int frames) {
+        const QString video = folder + QLatin1Char('/') + base + QStringLiteral(".avi");
+        QProcess writer;
+        writer.start(QStringLiteral(WRITEKILLED), {video, QString::number(frames)});
+        writer.waitForFinished(60000);
+        writeFile(folder + QLatin1Char('/') + base + QStringLiteral(".jpg"),
+                  jpegClaiming(QSize(320, 240)));
+        return video;
+    };
+    const QString cutOff = killedRecording(QStringLiteral("250101120000000"), 30);
+    const QString empty = killedRecording(QStringLiteral("250101120000001"), 0);
+    const QString unnoted = killedRecording(QStringLiteral("250101120000002"), 30);
+    QVERIFY(QFileInfo(cutOff).size() > QFileInfo(empty).size());
+    RecordingNote note(RecordingNote::defaultFileName());
+    QString error;
+    QVERIFY(note.add(cutOff, &error));
+    QVERIFY(note.add(empty, &error));
+
+    buildWindow({});
+    PhotoView *videos = list("VideolistView");
+    QCOMPARE(videos->entries.size(), 1);
+    QCOMPARE(videos->entries.first()->filePath(), cutOff);
+    QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), cutOff);
+    QVERIFY(QFileInfo::exists(cutOff.left(cutOff.size() - 3) + QStringLiteral("jpg")));
+    QVERIFY(!QFileInfo::exists(empty));
+    QVERIFY(!QFileInfo::exists(empty.left(empty.size() - 3) + QStringLiteral("jpg")));
+    QVERIFY(QFileInfo::exists(unnoted));
+    // The note goes once the list on disk holds the recording.
+    QCOMPARE(note.recordings(), QStringList(cutOff));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(RecordingNote::defaultFileName()), 10000);
+    QVERIFY(readFile(videos->listFileName()).contains(ListFileBytes::string(cutOff)));
 }
 
 // Stands for the desktop's handler of the manual's file.
