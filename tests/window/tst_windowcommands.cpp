@@ -146,6 +146,8 @@ private:
     MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
     PhotoView *list(const char *name) const { return child<PhotoView>(window.get(), name); }
     QStringList photoFiles() const;
+    // A photo in the photo folder, listed and open in its editor.
+    PreviewWindow *openListedPhoto();
 
     std::unique_ptr<QTemporaryDir> scratch;
     std::unique_ptr<MainWindow> window;
@@ -182,6 +184,20 @@ void TestWindowCommands::buildWindow(const QList<StandInCamera> &cameras)
 void TestWindowCommands::waitForFrames()
 {
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+PreviewWindow *TestWindowCommands::openListedPhoto()
+{
+    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
+                             .filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    if (!photo.save(path))
+        return nullptr;
+    PhotoView *photos = list("PhotolistView");
+    photos->addFile(path);
+    photos->openItem(photos->model()->index(photos->model()->rowCount() - 1, 0));
+    return photos->openWindows.value(path);
 }
 
 QStringList TestWindowCommands::photoFiles() const
@@ -1093,16 +1109,10 @@ void TestWindowCommands::closeClosesTheEditors()
 {
     QFETCH(bool, annotated);
     buildWindow({});
-    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
-                             .filePath(QStringLiteral("250101120000000.jpg"));
-    QImage photo(64, 48, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(path));
-    auto *list = child<PhotoView>(window.get(), "PhotolistView");
-    list->addFile(path);
-    list->openItem(list->model()->index(0, 0));
-    QPointer<PreviewWindow> editor = list->openWindows.value(path);
+    QPointer<PreviewWindow> editor = openListedPhoto();
     QVERIFY(editor);
+    const QString path = editor->shownFile();
+    auto *list = child<PhotoView>(window.get(), "PhotolistView");
     QGraphicsRectItem *note
         = annotated ? editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20) : nullptr;
 
@@ -1134,16 +1144,9 @@ void TestWindowCommands::closeRefusedByAnEditorKeepsEverything()
     buildWindow();
     waitForFrames();
     GlobelSettings *settings = GlobelSettings::instance();
-    const QString path
-        = QDir(settings->photoDirectory).filePath(QStringLiteral("250101120000000.jpg"));
-    QImage photo(64, 48, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(path));
-    PhotoView *photos = list("PhotolistView");
-    photos->addFile(path);
-    photos->openItem(photos->model()->index(0, 0));
-    QPointer<PreviewWindow> editor = photos->openWindows.value(path);
+    QPointer<PreviewWindow> editor = openListedPhoto();
     QVERIFY(editor);
+    const QString path = editor->shownFile();
     QGraphicsRectItem *note = editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
     const QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
     const QString storedFolder = store.value(QStringLiteral("Directorys/Photo")).toString();
@@ -1204,15 +1207,7 @@ void TestWindowCommands::unattendedClose()
     buildWindow();
     waitForFrames();
     action(window.get(), "actionOff_2")->trigger();
-    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
-                             .filePath(QStringLiteral("250101120000000.jpg"));
-    QImage photo(64, 48, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(path));
-    PhotoView *photos = list("PhotolistView");
-    photos->addFile(path);
-    photos->openItem(photos->model()->index(0, 0));
-    QPointer<PreviewWindow> editor = photos->openWindows.value(path);
+    QPointer<PreviewWindow> editor = openListedPhoto();
     QVERIFY(editor);
     editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
     PhotoView *videos = list("VideolistView");
