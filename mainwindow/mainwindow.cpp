@@ -756,14 +756,6 @@ void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
     }
 }
 
-void MainWindow::listRecording(const QString &videoFile)
-{
-    if (ui->VideolistView->addFileOnce(videoFile))
-        recordingsToForget << videoFile;
-    else
-        recordingNote.remove({videoFile});
-}
-
 // A recording cut off by a kill, a crash or a power loss plays up to where it was cut off: it is
 // listed as if it had been stopped then. Only noted recordings are looked at.
 void MainWindow::listRecordingsCutOff()
@@ -773,7 +765,11 @@ void MainWindow::listRecordingsCutOff()
         qDebug() << "Recording without a frame removed:" << videoFile;
     for (const QString &videoFile : found.toList) {
         qDebug() << "Recording cut off listed:" << videoFile;
-        listRecording(videoFile);
+        // Killed after the list was saved with it, but before its note went.
+        if (ui->VideolistView->addFileOnce(videoFile))
+            recordingsToForget << videoFile;
+        else
+            recordingNote.remove({videoFile});
     }
 }
 

@@ -117,7 +117,6 @@ private:
     };
     void listPhoto(QFutureWatcher<WrittenPhoto> *watcher);
     void awaitPhotos();
-    void listRecording(const QString &videoFile);
     void listRecordingsCutOff();
 
     std::unique_ptr<Ui_MainWindow> ui;

@@ -748,7 +748,7 @@ void TestPhotoView::changesAreWrittenSoon()
     // Removing is a change too.
     view->selectionModel()->select(
         QItemSelection(view->model()->index(0, 0), view->model()->index(27, 0)),
-        QItemSelectionModel::Select);
+        QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(view.get(), Qt::Key_Delete);
     QCOMPARE(view->entries.size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(readFile(photoListFile()),
@@ -900,13 +900,14 @@ void TestPhotoView::rowsNeverShownAreNotRead()
         QVERIFY(QFile::copy(largeColoured.at(i % 5), copies.last()));
         view->addFile(copies.last());
     }
+    // Each photo added came into view: the list shows its newest rows.
     showView(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
     QTest::qWait(500);
     // Rows never on screen cost no read and no memory.
-    QVERIFY(view->thumbnail(29).isNull());
-    view->scrollToBottom();
-    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
+    QVERIFY(view->thumbnail(0).isNull());
+    view->scrollToTop();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
     for (const QString &copy : qAsConst(copies))
         QFile::remove(copy);
 }
@@ -1198,6 +1199,8 @@ void TestPhotoView::deleteKey()
         view->addFile(photos.at(i));
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // Not the photo added last, which is selected: these rows alone.
+    view->clearSelection();
     for (int row : selectedRows)
         view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
     answerer->reply = yes ? QMessageBox::Yes : QMessageBox::No;
