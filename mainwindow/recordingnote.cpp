@@ -115,6 +115,8 @@ bool RecordingNote::add(const QString &videoFile, QString *error)
 
 void RecordingNote::remove(const QStringList &videoFiles)
 {
+    if (videoFiles.isEmpty())
+        return;
     QStringList kept = recordings();
     for (const QString &videoFile : videoFiles)
         kept.removeAll(videoFile);
