@@ -195,7 +195,7 @@ void PreviewWindow::nextPic()
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     writeCalibration();
-    if (scene->items().size() > 1) {
+    if (scene->items().size() > 1 && !discardDrawings) {
         switch (askToSave()) {
         case QMessageBox::Cancel:
             event->ignore();
@@ -213,6 +213,12 @@ void PreviewWindow::closeEvent(QCloseEvent *event)
     }
     leaveOpenWindows();
     event->accept();
+}
+
+void PreviewWindow::closeDiscardingDrawings()
+{
+    discardDrawings = true;
+    close();
 }
 
 bool PreviewWindow::writeCalibration()

@@ -43,6 +43,10 @@ public:
     QString shownFile() const { return fileName; }
     int shownRow() const { return currentIndex; }
 
+    // Closes the window as the close button does, but with no question about the drawings,
+    // for a close that nobody is there to answer: drawings not saved are lost, as with Discard.
+    void closeDiscardingDrawings();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -131,6 +135,7 @@ private:
     // calibration is written back.
     float storedPixelsPerMeter = 0.0f;
     bool pictureReadable = false;
+    bool discardDrawings = false;
     // Why the picture shown could not be read; empty while it could. A status-bar widget
     // rather than a message, which the next status tip of a menu entry would wipe out.
     QLabel *pictureNotice = nullptr;

@@ -2,6 +2,7 @@
 #include "globelsettings.h"
 #include "mainwindow.h"
 #include "qttranslations.h"
+#include "signalhandover.h"
 #include "translationfile.h"
 
 #include <QApplication>
@@ -14,10 +15,12 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include <csignal>
 #include <memory>
+#include <utility>
 
 int main(int argc, char *argv[])
 {
@@ -26,6 +29,20 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
     MainWindow::prepareWindowSystem();
     QApplication app(argc, argv);
+    // A logout, a shutdown, kill and Ctrl+C close the program as its window's close does.
+    const SignalHandover handover({SIGTERM, SIGINT, SIGHUP});
+    MainWindow *mainWindow = nullptr;
+    bool closingBySignal = false;
+    QObject::connect(&handover, &SignalHandover::received, [&](int signalNumber) {
+        if (std::exchange(closingBySignal, true))
+            return;
+        qInfo("Closing on signal %d.", signalNumber);
+        if (mainWindow)
+            mainWindow->closeUnattended();
+        else
+            // Before the window is up: nothing to save yet, and no question is to wait.
+            QCoreApplication::exit(0);
+    });
     camdeskInitResources();
     QApplication::setFont(QFont(QStringLiteral("Arial"), 9, 50, false));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
@@ -73,6 +90,9 @@ int main(int argc, char *argv[])
     window.show();
     splash->finish(&window);
     splash.reset();
+    mainWindow = &window;
+    if (closingBySignal)
+        QTimer::singleShot(0, &window, &MainWindow::closeUnattended);
 
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "maglineedit.h"
 #include "mytimer.h"
 #include "photoresolution.h"
+#include "previewwindow.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "qttranslations.h"
@@ -132,6 +133,7 @@ void MainWindow::prepareWindowSystem()
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui_MainWindow>())
+    , recordingNote(RecordingNote::defaultFileName())
 {
     // The player is built on Phonon's GStreamer back end; without a choice
     // Phonon would take any other back end installed beside it.
@@ -150,6 +152,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->PhotolistView->loadList();
     ui->VideolistView->loadList();
+    connect(ui->VideolistView, &PhotoView::listSaved, this,
+            [this] { recordingNote.remove(std::exchange(recordingsToForget, {})); });
+    listRecordingsCutOff();
 
     connectSignals();
 
@@ -159,6 +164,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->statusBar->addWidget(statusLabel);
     ui->statusBar->setStyleSheet(QStringLiteral("QStatusBar::item{border:0px}"));
     ui->statusBar->setSizeGripEnabled(false);
+
+    // The form's size leaves the live view's last rows under the status bar; the window takes
+    // what its bars and the live view need, and never less than the form's size.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+    resize(size().expandedTo(minimumSize()));
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
     previewLoader = new ThumbnailLoader(this);
@@ -382,6 +392,10 @@ void MainWindow::updateFrame()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (unattended && event->type() == QEvent::Show) {
+        if (const auto *box = qobject_cast<QMessageBox *>(watched))
+            qWarning().noquote() << box->text();
+    }
     if (endsHoverPreview(watched, event))
         doMouseOutItem();
     // The processing thread scales each frame to the live view's size.
@@ -685,10 +699,15 @@ void MainWindow::doCaptureVideo(bool on)
             fail();
             return;
         }
+        const QString videoFile = baseName + QStringLiteral(".avi");
+        // Noted before its file is made, so that whatever cuts it off, the next start finds it.
+        QString noteError;
+        if (!recordingNote.add(videoFile, &noteError))
+            qWarning().noquote() << "The recording is not noted:" << noteError;
         // A recording that could not be opened leaves no still behind and
         // does not show Video as running.
-        if (!controller->processingThread->startVideoRecording(baseName + QStringLiteral(".avi"),
-                                                               &error)) {
+        if (!controller->processingThread->startVideoRecording(videoFile, &error)) {
+            recordingNote.remove({videoFile});
             QFile::remove(baseName + QStringLiteral(".jpg"));
             fail();
         }
@@ -733,6 +752,24 @@ void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
     if (!fileName.isEmpty()) {
         const WaitCursor wait;
         ui->VideolistView->addFile(fileName);
+        recordingsToForget << fileName;
+    }
+}
+
+// A recording cut off by a kill, a crash or a power loss plays up to where it was cut off: it is
+// listed as if it had been stopped then. Only noted recordings are looked at.
+void MainWindow::listRecordingsCutOff()
+{
+    const RecordingNote::Found found = recordingNote.takeStock();
+    for (const QString &videoFile : found.removed)
+        qDebug() << "Recording without a frame removed:" << videoFile;
+    for (const QString &videoFile : found.toList) {
+        qDebug() << "Recording cut off listed:" << videoFile;
+        // Killed after the list was saved with it, but before its note went.
+        if (ui->VideolistView->addFileOnce(videoFile))
+            recordingsToForget << videoFile;
+        else
+            recordingNote.remove({videoFile});
     }
 }
 
@@ -942,6 +979,20 @@ void MainWindow::doMouseOutItem()
     videoSizeChanged(frameWidth, frameHeight);
 }
 
+void MainWindow::closeUnattended()
+{
+    unattended = true;
+    // From here on every event loop returns at once, also that of a question already open,
+    // so that nothing waits for an answer that will not come.
+    QCoreApplication::exit(0);
+    doMouseOutItem();
+    // Kept in the output, where the session's log finds it.
+    qApp->installEventFilter(this);
+    // During a close already under way (a question of it was open) close() returns at once;
+    // that close then goes on as this one would.
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // An editor that is told Cancel keeps the whole program as it is.
@@ -973,7 +1024,19 @@ bool MainWindow::closeOtherWindows()
             others << window;
     }
     for (const QPointer<QWidget> &window : qAsConst(others)) {
-        if (window && window->isVisible() && !window->close())
+        if (!window || !window->isVisible())
+            continue;
+        auto *editor = qobject_cast<PreviewWindow *>(window.data());
+        if (unattended && editor) {
+            editor->closeDiscardingDrawings();
+            continue;
+        }
+        // A timed series ends at once, also in the middle of a recording, which would
+        // otherwise hold the close up until its end.
+        if (unattended && qobject_cast<MyTimer *>(window.data()))
+            QMetaObject::invokeMethod(window.data(), "Stop");
+        // A close with nobody to answer goes on past a window that stays.
+        if (window && !window->close() && !unattended)
             return false;
     }
     return true;

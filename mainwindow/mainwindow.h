@@ -3,6 +3,7 @@
 
 #include "picturereader.h"
 #include "processingflags.h"
+#include "recordingnote.h"
 #include "taskdata.h"
 
 #include <QList>
@@ -43,6 +44,13 @@ public:
     static void prepareWindowSystem();
 
     void initLanguages(QTranslator *appTranslator);
+
+    // Closes the program as the window's close does, with nobody there to answer (a logout, a
+    // shutdown, a kill): the recording is stopped and listed, editors and players close without
+    // their questions, lists and settings are saved and the camera let go, and the event loop
+    // ends with 0. A question or message that is open or comes up on the way gets no answer;
+    // its text goes to the output.
+    void closeUnattended();
 
 signals:
     void newProcessingFlags(ProcessingFlags flags);
@@ -109,6 +117,7 @@ private:
     };
     void listPhoto(QFutureWatcher<WrittenPhoto> *watcher);
     void awaitPhotos();
+    void listRecordingsCutOff();
 
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
@@ -133,10 +142,14 @@ private:
     ThumbnailLoader *previewLoader = nullptr;
     quint64 previewRequest = 0; // the read of previewPath, 0 when none is awaited
     QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
+    bool unattended = false; // closing with nobody there to answer
     // Photos are encoded and written here, one at a time, so that they get their names and
     // list entries in the order they were taken.
     QThreadPool photoWriter;
     QList<QFutureWatcher<WrittenPhoto> *> photosInWriting;
+    RecordingNote recordingNote;
+    // Listed, but not yet in the saved video list: their note stays until it is.
+    QStringList recordingsToForget;
 };
 
 #endif // MAINWINDOW_H

@@ -103,6 +103,7 @@ void MyTimer::Stop()
     // The recording of a series of one is stopped too, though no shots are left.
     if (ui->radioVideo->isChecked() && (shotsLeft != 0 || inRecordingWait))
         emit doRecord(false);
+    recordingStopped = inRecordingWait;
     shotsLeft = 0;
     ++seriesNumber;
     ui->countdownLabel->clear();
@@ -207,6 +208,7 @@ bool MyTimer::recordFor(int seconds)
     const int series = seriesNumber;
     emit doRecord(true);
     inRecordingWait = true;
+    recordingStopped = false;
     waitMs(seconds * 1000);
     inRecordingWait = false;
     emit doRecord(false);
@@ -227,7 +229,8 @@ void MyTimer::waitMs(int milliseconds)
         const qint64 left = std::max<qint64>(0, milliseconds - clock.elapsed());
         wake.start(static_cast<int>(std::min<qint64>(100, left)));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    } while (clock.elapsed() < milliseconds);
+        // A stopped recording is not waited for.
+    } while (clock.elapsed() < milliseconds && !recordingStopped);
 }
 
 void MyTimer::finishSeries()

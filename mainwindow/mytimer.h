@@ -53,6 +53,7 @@ private:
     int runningSlots = 0; // slots on the call stack, nested waits included
     int seriesNumber = 0; // changes whenever a series ends or is stopped
     bool inRecordingWait = false;
+    bool recordingStopped = false; // by Stop, while in the recording wait
     bool closing = false;
 };
 

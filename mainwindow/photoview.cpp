@@ -217,7 +217,22 @@ void PhotoView::addFile(const QString &path)
     finishLoading();
     entries.append(new PhotoListEntry(path));
     appendItem(path);
+    // The newest is the one a double click on the last item is meant to open.
+    const QModelIndex added = itemModel->index(itemModel->rowCount() - 1, 0);
+    setCurrentIndex(added);
+    scrollTo(added);
     listChanged();
+}
+
+bool PhotoView::addFileOnce(const QString &path)
+{
+    finishLoading();
+    const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&path](const auto *entry) {
+        return entry->filePath() == path;
+    });
+    if (!listed)
+        addFile(path);
+    return !listed;
 }
 
 bool PhotoView::isVideoList() const
@@ -516,6 +531,7 @@ bool PhotoView::writeList(QString *reason)
         *reason = file.errorString();
         return false;
     }
+    emit listSaved();
     return true;
 }
 

@@ -36,7 +36,11 @@ public:
     explicit PhotoView(QWidget *parent);
     ~PhotoView() override;
 
+    // Appends the file as the list's last item, which becomes its current item, in view.
     void addFile(const QString &path);
+    // Appends it unless the list holds it already (after what the list file holds); whether it
+    // did.
+    bool addFileOnce(const QString &path);
     // Opens the item of a row: a video in a new player window, a photo in its editor (the one
     // already open for it, if any).
     void openItem(const QModelIndex &index);
@@ -69,6 +73,8 @@ signals:
     void photoViewDeletePressed();
     void mouseInItem(QString path);
     void mouseOutItem();
+    // The list file holds the list as it is now.
+    void listSaved();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;

@@ -33,6 +33,9 @@ const QSize defaultVideoSize(640, 480);
 // No camera delivers frames larger than this on a side; a larger frame would
 // take more memory than the program can spare.
 constexpr int maximumVideoSide = 8192;
+// Nor smaller than this: a few pixels are no picture to look at, and sources asked for less
+// than 4 pixels across (GStreamer's moving test picture) corrupt their memory.
+constexpr int minimumVideoSide = 32;
 
 QString defaultFolder(const QString &name)
 {
@@ -62,8 +65,8 @@ float usableMagnification(float magnification)
 
 QSize usableVideoSize(const QSize &size)
 {
-    const bool usable = size.width() >= 1 && size.height() >= 1 && size.width() <= maximumVideoSide
-                        && size.height() <= maximumVideoSide;
+    const bool usable = size.width() >= minimumVideoSide && size.height() >= minimumVideoSide
+                        && size.width() <= maximumVideoSide && size.height() <= maximumVideoSide;
     return usable ? size : defaultVideoSize;
 }
 

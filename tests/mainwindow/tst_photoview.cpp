@@ -70,6 +70,9 @@ private slots:
     void strippedName_data();
     void strippedName();
     void addFileKeepsEntriesAndItemsInStep();
+    void newEntryIsCurrentAndInView_data();
+    void newEntryIsCurrentAndInView();
+    void addFileOnceListsAPathOnce();
 
     void entryStreamRoundTrip();
     void saveLayoutIsByteExact();
@@ -204,8 +207,8 @@ void TestPhotoView::viewSettings()
         if (meta->method(i).methodType() == QMetaMethod::Signal)
             signatures << QString::fromLatin1(meta->method(i).methodSignature());
     }
-    QCOMPARE(signatures,
-             QStringList({"photoViewDeletePressed()", "mouseInItem(QString)", "mouseOutItem()"}));
+    QCOMPARE(signatures, QStringList({"photoViewDeletePressed()", "mouseInItem(QString)",
+                                      "mouseOutItem()", "listSaved()"}));
 }
 
 void TestPhotoView::strippedName_data()
@@ -241,6 +244,61 @@ void TestPhotoView::addFileKeepsEntriesAndItemsInStep()
     QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("missing.jpg"));
     for (const PhotoListEntry *entry : view->entries)
         QVERIFY(entry->note.isNull());
+}
+
+void TestPhotoView::newEntryIsCurrentAndInView_data()
+{
+    QTest::addColumn<QString>("listName");
+    QTest::newRow("photos") << "PhotolistView";
+    QTest::newRow("videos") << "VideolistView";
+}
+
+// What a double click on the last item seen opens: the newest, not the one before it.
+void TestPhotoView::newEntryIsCurrentAndInView()
+{
+    QFETCH(QString, listName);
+    const auto view = makeView(listName);
+    showView(*view);
+    // Far more than the view shows, the first of them current.
+    for (int i = 0; i < 12; ++i)
+        view->addFile(photos.at(i % 5));
+    view->setCurrentIndex(view->model()->index(0, 0));
+    view->scrollToTop();
+    const QString newest = photo(QStringLiteral("newest.jpg"));
+
+    view->addFile(newest);
+    const QModelIndex added = view->model()->index(12, 0);
+    QCOMPARE(view->currentIndex(), added);
+    QCOMPARE(view->selectionModel()->selectedIndexes(), QModelIndexList({added}));
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(added)));
+    QCOMPARE(view->indexAt(view->visualRect(added).center()).data(Qt::ToolTipRole).toString(),
+             newest);
+}
+
+void TestPhotoView::addFileOnceListsAPathOnce()
+{
+    const auto view = makeView();
+    QVERIFY(view->addFileOnce(photos.at(1)));
+    QVERIFY(!view->addFileOnce(photos.at(1)));
+    QVERIFY(view->addFileOnce(photos.at(0)));
+    QCOMPARE(listedPaths(*view), QStringList({photos.at(1), photos.at(0)}));
+    QCOMPARE(itemToolTips(*view), listedPaths(*view));
+
+    // Also against what the list file holds, while a long one is still being read.
+    QByteArray bytes = be32(0);
+    QStringList expected;
+    while (bytes.size() <= PhotoView::listReadAtOnceBytes) {
+        bytes += record(photos.at(0));
+        expected << photos.at(0);
+    }
+    bytes += record(photos.at(2));
+    expected << photos.at(2);
+    QDir().mkpath(dataFolder());
+    writeFile(photoListFile(), bytes);
+    const auto next = makeView();
+    QVERIFY(next->loadList());
+    QVERIFY(!next->addFileOnce(photos.at(2)));
+    QCOMPARE(listedPaths(*next), expected);
 }
 
 void TestPhotoView::entryStreamRoundTrip()
@@ -690,7 +748,7 @@ void TestPhotoView::changesAreWrittenSoon()
     // Removing is a change too.
     view->selectionModel()->select(
         QItemSelection(view->model()->index(0, 0), view->model()->index(27, 0)),
-        QItemSelectionModel::Select);
+        QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(view.get(), Qt::Key_Delete);
     QCOMPARE(view->entries.size(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(readFile(photoListFile()),
@@ -842,13 +900,14 @@ void TestPhotoView::rowsNeverShownAreNotRead()
         QVERIFY(QFile::copy(largeColoured.at(i % 5), copies.last()));
         view->addFile(copies.last());
     }
+    // Each photo added came into view: the list shows its newest rows.
     showView(*view);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
     QTest::qWait(500);
     // Rows never on screen cost no read and no memory.
-    QVERIFY(view->thumbnail(29).isNull());
-    view->scrollToBottom();
-    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
+    QVERIFY(view->thumbnail(0).isNull());
+    view->scrollToTop();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
     for (const QString &copy : qAsConst(copies))
         QFile::remove(copy);
 }
@@ -1140,6 +1199,8 @@ void TestPhotoView::deleteKey()
         view->addFile(photos.at(i));
     view->show();
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    // Not the photo added last, which is selected: these rows alone.
+    view->clearSelection();
     for (int row : selectedRows)
         view->selectionModel()->select(view->model()->index(row, 0), QItemSelectionModel::Select);
     answerer->reply = yes ? QMessageBox::Yes : QMessageBox::No;

@@ -200,6 +200,12 @@ void TestGlobelSettings::absurdStoredValues_data()
     // At 96 dpi a photo holds 65535 dots per inch, 2580118 / 3780 = 682.57 times the screen's.
     QTest::newRow("finite but more than a photo holds") << "3.4e38" << 0.0f << "big" << vga;
     QTest::newRow("the highest a photo holds") << "682.57" << 682.57f << "big" << vga;
+    // Too few pixels for any camera; some sources corrupt their memory when asked for them.
+    QTest::newRow("1x1") << "0" << 0.0f << "@Size(1 1)" << vga;
+    QTest::newRow("2x2") << "0" << 0.0f << "@Size(2 2)" << vga;
+    QTest::newRow("3x1") << "0" << 0.0f << "@Size(3 1)" << vga;
+    QTest::newRow("one side just below the floor") << "0" << 0.0f << "@Size(640 31)" << vga;
+    QTest::newRow("the smallest kept") << "0" << 0.0f << "@Size(32 32)" << QSize(32, 32);
     QTest::newRow("a hundredth above it") << "682.58" << 0.0f << "big" << vga;
 }
 

@@ -122,6 +122,7 @@ private slots:
 
     void newPhotoUnderThePointer_data();
     void newPhotoUnderThePointer();
+    void newPhotoComesIntoView();
     void previewEndsAfterTheMenu_data();
     void previewEndsAfterTheMenu();
 
@@ -224,6 +225,27 @@ void TestListPointer::newPhotoUnderThePointer()
         QVERIFY(!list->openWindows.contains(above));
         delete list->openWindows.take(newPhoto);
     }
+}
+
+// Taken while the list shows its first photos: the new one comes into view by itself, and a
+// double click on the last thumbnail seen opens it, not the one before it.
+void TestListPointer::newPhotoComesIntoView()
+{
+    listPhotos(12);
+    buildWindow();
+    PhotoView *list = photos();
+    list->scrollToTop();
+    action(window.get(), "actionPhoto")->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(list->entries.size(), 13, 10000);
+    const QString newPhoto = list->entries.last()->filePath();
+
+    // Read once it is on screen, then drawn lowest.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->thumbnail(12).isNull(), 20000);
+    QList<QRect> shown;
+    QTRY_VERIFY_WITH_TIMEOUT(!(shown = drawnThumbnails(list)).isEmpty(), 20000);
+    pointer->doubleClick(shown.last().center());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->openWindows.isEmpty(), 10000);
+    QCOMPARE(list->openWindows.keys(), QStringList(newPhoto));
 }
 
 void TestListPointer::previewEndsAfterTheMenu_data()

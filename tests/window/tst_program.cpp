@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QIcon>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@
 #include <csignal>
 #include <memory>
 #include <unistd.h>
+
+#include <signal.h>
 
 using namespace WindowTest;
 
@@ -34,6 +38,11 @@ private slots:
     void damagedTranslationStartsInEnglish();
     void writePastTheFileSizeLimitLeavesNothing();
     void readOnlyDiskIsNamed();
+    void closesInOrderOnSignal_data();
+    void closesInOrderOnSignal();
+    void tinyStoredPreviewSize_data();
+    void tinyStoredPreviewSize();
+    void killedRecordingIsListedAtTheNextStart();
 
 private:
     // The program in a working folder like its own, with its own home, and a
@@ -48,7 +57,28 @@ private:
     {
         return scratch->filePath(QStringLiteral("Documents/Halvenor_Photo"));
     }
+    QString videoList() const
+    {
+        return scratch->filePath(QStringLiteral("data/Tarquel/Halvenor/VideolistView.db"));
+    }
+    QString videoFolder() const
+    {
+        return scratch->filePath(QStringLiteral("Documents/Halvenor_Video"));
+    }
+    QString settingsFile() const
+    {
+        return scratch->filePath(QStringLiteral("config/Tarquel Tech/Settings.conf"));
+    }
     void pressTheButton();
+    // Clicks the program's Video button where the X screen shows it.
+    void clickVideo();
+    // The recording the program makes, once it holds frames.
+    QString awaitRecording();
+    // A camera that takes the size asked of it, with GStreamer's moving test picture.
+    void useAskedSizeCamera();
+    void storePreviewSize(const QSize &size);
+    // Sends the signal and waits for the program to end; false when it did not end by itself.
+    static bool endBySignal(QProcess &process, int signalNumber, QByteArray *output);
     // A translation file beside the program, with the checksum the build wrote for it.
     void copyTranslation(const QString &from, const QString &name);
     // The language the program finds stored at its start.
@@ -369,6 +399,153 @@ void TestProgram::readOnlyDiskIsNamed()
     camdesk->kill();
     camdesk->waitForFinished();
     QVERIFY(!QFileInfo::exists(photoFolder()));
+}
+
+void TestProgram::clickVideo()
+{
+    const QImage icon = QIcon(folder + QStringLiteral("/video.dll")).pixmap(32, 32).toImage();
+    QPoint button;
+    QTRY_VERIFY_WITH_TIMEOUT(!(button = findOnScreen(icon)).isNull(), 15000);
+    XMouse mouse;
+    QVERIFY(mouse.isValid());
+    mouse.click(button);
+}
+
+QString TestProgram::awaitRecording()
+{
+    // Well past the headers: frames are in it.
+    const auto recording = [this] {
+        const QFileInfoList videos
+            = QDir(videoFolder()).entryInfoList({QStringLiteral("*.avi")}, QDir::Files);
+        return videos.size() == 1 && videos.first().size() > 64 * 1024
+                   ? videos.first().absoluteFilePath()
+                   : QString();
+    };
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!recording().isEmpty(), 20000); }();
+    return recording();
+}
+
+void TestProgram::useAskedSizeCamera()
+{
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    camera.pattern = QStringLiteral("ball");
+    const QString table = scratch->filePath(QStringLiteral("devices.json"));
+    QVERIFY(StandInCamera::use(table, {camera}));
+}
+
+void TestProgram::storePreviewSize(const QSize &size)
+{
+    // A size the menu never offers, as only a hand can store it.
+    QSettings store(settingsFile(), QSettings::IniFormat);
+    store.setValue(QStringLiteral("VideoSize"), size);
+}
+
+bool TestProgram::endBySignal(QProcess &process, int signalNumber, QByteArray *output)
+{
+    if (::kill(pid_t(process.processId()), signalNumber) != 0)
+        return false;
+    const bool ended = process.waitForFinished(60000);
+    *output += process.readAll();
+    return ended && process.exitStatus() == QProcess::NormalExit;
+}
+
+void TestProgram::closesInOrderOnSignal_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM: a logout, a shutdown, kill") << int(SIGTERM);
+    QTest::newRow("SIGINT: Ctrl+C") << int(SIGINT);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
+}
+
+void TestProgram::closesInOrderOnSignal()
+{
+    QFETCH(int, signalNumber);
+    // A stored language without a file: the run takes the system's, French, and keeps it.
+    storeLanguage(QStringLiteral("xx_XX"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+
+    const std::unique_ptr<QProcess> camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    clickVideo();
+    const QString video = awaitRecording();
+
+    QVERIFY2(endBySignal(*camdesk, signalNumber, &output), output.constData());
+    QCOMPARE(camdesk->exitCode(), 0);
+    QVERIFY2(output.contains(QStringLiteral("Closing on signal %1.").arg(signalNumber).toLatin1()),
+             output.constData());
+    QVERIFY(output.contains("Camera successfully disconnected."));
+    // The recording stopped, closed whole with its index, and listed.
+    QCOMPARE(listed(videoList()), QStringList(video));
+    QVERIFY(indexedFrames(video) > 0);
+    QVERIFY(QFileInfo::exists(video.left(video.size() - 3) + QStringLiteral("jpg")));
+    QSettings store(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("Language")).toString(), QStringLiteral("fr_FR"));
+}
+
+void TestProgram::tinyStoredPreviewSize_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::newRow("1x1") << QSize(1, 1);
+    QTest::newRow("2x2") << QSize(2, 2);
+    QTest::newRow("3x1") << QSize(3, 1);
+    QTest::newRow("31x480") << QSize(31, 480);
+}
+
+void TestProgram::tinyStoredPreviewSize()
+{
+    QFETCH(QSize, stored);
+    useAskedSizeCamera();
+    storePreviewSize(stored);
+
+    const std::unique_ptr<QProcess> camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    // Asked for the default size, never for the stored one.
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(output.contains("width= 640 ,height= 480"), output.constData());
+    QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
+    QCOMPARE(camdesk->exitCode(), 0);
+    QSettings store(settingsFile(), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("VideoSize")).toSize(), QSize(640, 480));
+}
+
+void TestProgram::killedRecordingIsListedAtTheNextStart()
+{
+    std::unique_ptr<QProcess> camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    QByteArray output;
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    clickVideo();
+    const QString video = awaitRecording();
+    const QString still = video.left(video.size() - 3) + QStringLiteral("jpg");
+    camdesk->kill();
+    QVERIFY(camdesk->waitForFinished());
+    QCOMPARE(listed(videoList()), QStringList());
+    // A video that the program did not record is not picked up.
+    QVERIFY(QFile::copy(video, videoFolder() + QStringLiteral("/elsewhere.avi")));
+
+    camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    output.clear();
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    // Listed with its still, and the list on disk holds it.
+    QTRY_COMPARE_WITH_TIMEOUT(listed(videoList()), QStringList(video), 15000);
+    QVERIFY(QFileInfo::exists(still));
+    // Cut off without its index: only a reader that goes by the frames themselves counts them.
+    QVERIFY(countFrames(video, cv::CAP_FFMPEG) > 0);
+    QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
+    QCOMPARE(listed(videoList()), QStringList(video));
+
+    // Once listed, it is not listed again.
+    camdesk = start();
+    QVERIFY(camdesk->waitForStarted());
+    output.clear();
+    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
+    QCOMPARE(listed(videoList()), QStringList(video));
 }
 
 QTEST_MAIN(TestProgram)

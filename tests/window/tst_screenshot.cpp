@@ -24,6 +24,7 @@ class TestScreenshot : public QObject
 private slots:
     void initTestCase();
     void windowShowsLiveFrames();
+    void firstSizeShowsTheWholeLiveView();
 };
 
 void TestScreenshot::initTestCase()
@@ -64,6 +65,48 @@ void TestScreenshot::windowShowsLiveFrames()
             colours.insert(live.pixel(x, y) & 0xf0f0f0);
     }
     QVERIFY2(colours.size() >= 6, qPrintable(QString::number(colours.size())));
+}
+
+// The window as it first opens: the live view's 640 x 480 whole between the tool bar and the
+// status bar, on the screen.
+void TestScreenshot::firstSizeShowsTheWholeLiveView()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    resetSettings(scratch.path());
+    GlobelSettings::instance()->showCrossing = false;
+    QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    camera.pattern = QStringLiteral("red");
+    StandInCamera::use(scratch.filePath(QStringLiteral("devices.json")), {camera});
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(&window), 10000);
+    QVERIFY(window.width() >= 844 && window.height() >= 577);
+
+    auto *view = window.findChild<QWidget *>(QStringLiteral("frameLabel"));
+    QCOMPARE(view->size(), QSize(640, 480));
+    const QRect onScreen(view->mapToGlobal(QPoint(0, 0)), view->size());
+    const auto isRed
+        = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60; };
+    const auto redRows = [&] {
+        const QImage shown = screenArea(onScreen);
+        int rows = 0;
+        while (rows < shown.height() && isRed(shown.pixel(0, rows))
+               && isRed(shown.pixel(shown.width() / 2, rows))
+               && isRed(shown.pixel(shown.width() - 1, rows)))
+            ++rows;
+        return rows;
+    };
+    // Every row of the picture is seen, the last one too, with the status bar below it.
+    QTRY_COMPARE_WITH_TIMEOUT(redRows(), 480, 10000);
+    auto *status = window.findChild<QWidget *>(QStringLiteral("statusBar"));
+    QVERIFY(status->isVisible());
+    QVERIFY(status->mapToGlobal(QPoint(0, 0)).y() >= onScreen.bottom());
+    QVERIFY(window.geometry().contains(status->mapToGlobal(QPoint(0, status->height() - 1))));
 }
 
 QTEST_MAIN(TestScreenshot)

@@ -74,6 +74,7 @@ private slots:
     void stopDuringARecording_data();
     void stopDuringARecording();
     void closeDuringARecording();
+    void unattendedCloseDuringARecording();
     void startsAfterAMissedSecond_data();
     void startsAfterAMissedSecond();
     void countdownWhileWaiting();
@@ -425,6 +426,29 @@ void TestTimedCapture::closeDuringARecording()
     QTest::qWait(1500);
     QCOMPARE(records, QList<bool>({true, false}));
     QVERIFY(owner->findChildren<MyTimer *>().isEmpty());
+}
+
+// The program closed by a signal while a series records: the recording ends at once and is
+// listed, and nothing waits for the rest of its time.
+void TestTimedCapture::unattendedCloseDuringARecording()
+{
+    buildWindow();
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "doTimer"));
+    QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
+    QVERIFY(dialog);
+    connect(dialog.data(), &MyTimer::doRecord, this, [this](bool on) {
+        if (on)
+            QTimer::singleShot(500, window.get(), &MainWindow::closeUnattended);
+    });
+    // Far longer than the test may take.
+    startSeries(dialog, true, 1, 1, 900);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 20000);
+    QVERIFY(!window->isVisible());
+    const PhotoView *videos = window->findChild<PhotoView *>(QStringLiteral("VideolistView"));
+    QCOMPARE(videos->entries.size(), 1);
+    QVERIFY(countFrames(videos->entries.first()->filePath()) > 0);
+    window.reset();
+    leaveQuittingState();
 }
 
 void TestTimedCapture::startsAfterAMissedSecond_data()

@@ -9,6 +9,7 @@
 #include "photoresolution.h"
 #include "photoview.h"
 #include "previewwindow.h"
+#include "recordingnote.h"
 #include "testsupport.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -134,6 +136,9 @@ private slots:
     void closeClosesTheEditors_data();
     void closeClosesTheEditors();
     void closeRefusedByAnEditorKeepsEverything();
+    void unattendedClose_data();
+    void unattendedClose();
+    void recordingsCutOffAreListedAtTheStart();
     void manualBesideTheProgram();
     void languages_data();
     void languages();
@@ -144,6 +149,8 @@ private:
     MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
     PhotoView *list(const char *name) const { return child<PhotoView>(window.get(), name); }
     QStringList photoFiles() const;
+    // A photo in the photo folder, listed and open in its editor.
+    PreviewWindow *openListedPhoto();
 
     std::unique_ptr<QTemporaryDir> scratch;
     std::unique_ptr<MainWindow> window;
@@ -180,6 +187,20 @@ void TestWindowCommands::buildWindow(const QList<StandInCamera> &cameras)
 void TestWindowCommands::waitForFrames()
 {
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+PreviewWindow *TestWindowCommands::openListedPhoto()
+{
+    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
+                             .filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    if (!photo.save(path))
+        return nullptr;
+    PhotoView *photos = list("PhotolistView");
+    photos->addFile(path);
+    photos->openItem(photos->model()->index(photos->model()->rowCount() - 1, 0));
+    return photos->openWindows.value(path);
 }
 
 QStringList TestWindowCommands::photoFiles() const
@@ -1180,16 +1201,10 @@ void TestWindowCommands::closeClosesTheEditors()
 {
     QFETCH(bool, annotated);
     buildWindow({});
-    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
-                             .filePath(QStringLiteral("250101120000000.jpg"));
-    QImage photo(64, 48, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(path));
-    auto *list = child<PhotoView>(window.get(), "PhotolistView");
-    list->addFile(path);
-    list->openItem(list->model()->index(0, 0));
-    QPointer<PreviewWindow> editor = list->openWindows.value(path);
+    QPointer<PreviewWindow> editor = openListedPhoto();
     QVERIFY(editor);
+    const QString path = editor->shownFile();
+    auto *list = child<PhotoView>(window.get(), "PhotolistView");
     QGraphicsRectItem *note
         = annotated ? editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20) : nullptr;
 
@@ -1221,16 +1236,9 @@ void TestWindowCommands::closeRefusedByAnEditorKeepsEverything()
     buildWindow();
     waitForFrames();
     GlobelSettings *settings = GlobelSettings::instance();
-    const QString path
-        = QDir(settings->photoDirectory).filePath(QStringLiteral("250101120000000.jpg"));
-    QImage photo(64, 48, QImage::Format_RGB32);
-    photo.fill(Qt::darkCyan);
-    QVERIFY(photo.save(path));
-    PhotoView *photos = list("PhotolistView");
-    photos->addFile(path);
-    photos->openItem(photos->model()->index(0, 0));
-    QPointer<PreviewWindow> editor = photos->openWindows.value(path);
+    QPointer<PreviewWindow> editor = openListedPhoto();
     QVERIFY(editor);
+    const QString path = editor->shownFile();
     QGraphicsRectItem *note = editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
     const QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
     const QString storedFolder = store.value(QStringLiteral("Directorys/Photo")).toString();
@@ -1262,6 +1270,118 @@ void TestWindowCommands::closeRefusedByAnEditorKeepsEverything()
                  .toString(),
              settings->photoDirectory);
     QVERIFY(log.messages().contains(QStringLiteral("Camera successfully disconnected.")));
+}
+
+void TestWindowCommands::unattendedClose_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("an editor with drawings") << "editor";
+    QTest::newRow("the editor's question open in a close") << "question";
+    QTest::newRow("a video list that cannot be saved") << "unsavable";
+    QTest::newRow("a window that will not close") << "stubborn";
+}
+
+namespace {
+
+class StubbornWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+} // namespace
+
+// A close that nobody is there to answer (a signal's): the same steps as the window's close,
+// and no question waits.
+void TestWindowCommands::unattendedClose()
+{
+    QFETCH(QString, situation);
+    buildWindow();
+    waitForFrames();
+    action(window.get(), "actionOff_2")->trigger();
+    QPointer<PreviewWindow> editor = openListedPhoto();
+    QVERIFY(editor);
+    editor->findChild<DiagramScene *>()->addRect(2, 2, 20, 20);
+    PhotoView *videos = list("VideolistView");
+    if (situation == QLatin1String("unsavable"))
+        QVERIFY(QDir().mkpath(videos->listFileName()));
+    action(window.get(), "actionVideo")->setChecked(true);
+    QVERIFY(waitForNewFrames(window.get(), 10, 30000));
+
+    StubbornWindow stubborn;
+    if (situation == QLatin1String("stubborn"))
+        stubborn.show();
+
+    MessageLog log;
+    if (situation == QLatin1String("question")) {
+        // Comes while the user's close asks about the drawings.
+        QTimer::singleShot(0, window.get(), &MainWindow::closeUnattended);
+        window->close();
+    } else {
+        window->closeUnattended();
+    }
+    QVERIFY(!window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Drawings not saved are lost, as with Discard; a question already open gets no answer.
+    QVERIFY(!log.warnings().contains(
+        QStringLiteral("The Image has been modified.\nDo you want to save the changes?")));
+    QVERIFY(editor.isNull());
+    QVERIFY(log.messages().contains(QStringLiteral("Camera successfully disconnected.")));
+    QCOMPARE(QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"))
+                 .value(QStringLiteral("ShowCrossing"))
+                 .toBool(),
+             false);
+    QCOMPARE(videos->entries.size(), 1);
+    const QString video = videos->entries.first()->filePath();
+    QVERIFY(countFrames(video) > 0);
+    // Noted until the saved list holds it.
+    const QStringList noted = RecordingNote(RecordingNote::defaultFileName()).recordings();
+    if (situation == QLatin1String("unsavable")) {
+        QCOMPARE(noted, QStringList(video));
+        QVERIFY(log.warnings().join(QLatin1Char('\n')).contains(videos->listFileName()));
+    } else {
+        QCOMPARE(noted, QStringList());
+    }
+    window.reset();
+    leaveQuittingState();
+}
+
+// What an earlier run left of its recordings when it was killed: the one with frames is listed
+// with its still, the one without any goes, and nothing else in the folder is looked at.
+void TestWindowCommands::recordingsCutOffAreListedAtTheStart()
+{
+    const QString folder = GlobelSettings::instance()->videoDirectory;
+    const auto killedRecording = [&folder](const QString &base, int frames) {
+        const QString video = folder + QLatin1Char('/') + base + QStringLiteral(".avi");
+        QProcess writer;
+        writer.start(QStringLiteral(WRITEKILLED), {video, QString::number(frames)});
+        writer.waitForFinished(60000);
+        writeFile(folder + QLatin1Char('/') + base + QStringLiteral(".jpg"),
+                  jpegClaiming(QSize(320, 240)));
+        return video;
+    };
+    const QString cutOff = killedRecording(QStringLiteral("250101120000000"), 30);
+    const QString empty = killedRecording(QStringLiteral("250101120000001"), 0);
+    const QString unnoted = killedRecording(QStringLiteral("250101120000002"), 30);
+    QVERIFY(QFileInfo(cutOff).size() > QFileInfo(empty).size());
+    RecordingNote note(RecordingNote::defaultFileName());
+    QString error;
+    QVERIFY(note.add(cutOff, &error));
+    QVERIFY(note.add(empty, &error));
+
+    buildWindow({});
+    PhotoView *videos = list("VideolistView");
+    QCOMPARE(videos->entries.size(), 1);
+    QCOMPARE(videos->entries.first()->filePath(), cutOff);
+    QCOMPARE(videos->model()->index(0, 0).data(Qt::ToolTipRole).toString(), cutOff);
+    QVERIFY(QFileInfo::exists(cutOff.left(cutOff.size() - 3) + QStringLiteral("jpg")));
+    QVERIFY(!QFileInfo::exists(empty));
+    QVERIFY(!QFileInfo::exists(empty.left(empty.size() - 3) + QStringLiteral("jpg")));
+    QVERIFY(QFileInfo::exists(unnoted));
+    // The note goes once the list on disk holds the recording.
+    QCOMPARE(note.recordings(), QStringList(cutOff));
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(RecordingNote::defaultFileName()), 10000);
+    QVERIFY(readFile(videos->listFileName()).contains(ListFileBytes::string(cutOff)));
 }
 
 // Stands for the desktop's handler of the manual's file.

@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -80,6 +82,45 @@ QImage screenArea(const QRect &area)
     if (!import.waitForFinished(20000) || import.exitCode() != 0)
         return QImage();
     return QImage::fromData(import.readAllStandardOutput(), "PNG");
+}
+
+namespace {
+
+bool showsAt(const QImage &screen, const QImage &picture, int left, int top)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *wanted = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        const auto *shown = reinterpret_cast<const QRgb *>(screen.constScanLine(top + y)) + left;
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(wanted[x]) == 255 && (wanted[x] & 0xffffff) != (shown[x] & 0xffffff))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QPoint findOnScreen(const QImage &picture)
+{
+    const QImage screen = screenArea(QGuiApplication::primaryScreen()->geometry())
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage wanted = picture.convertToFormat(QImage::Format_ARGB32);
+    if (screen.isNull() || wanted.isNull())
+        return QPoint();
+    for (int top = 0; top + wanted.height() <= screen.height(); ++top) {
+        for (int left = 0; left + wanted.width() <= screen.width(); ++left) {
+            if (showsAt(screen, wanted, left, top))
+                return QPoint(left + wanted.width() / 2, top + wanted.height() / 2);
+        }
+    }
+    return QPoint();
+}
+
+void leaveQuittingState()
+{
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 QImage shownFrame(MainWindow *window)

@@ -2,6 +2,7 @@
 #define WINDOWTESTSUPPORT_H
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,15 @@ QString magnificationLabel(MainWindow *window);
 // What the X server shows in a rectangle of the screen: a screenshot of the root window, which
 // holds only what is really mapped there. Null without an X server.
 QImage screenArea(const QRect &area);
+// Where the X screen shows the picture, pixel for pixel where the picture is opaque (an icon
+// drawn by another program, say): the centre of its first place, row by row; a null point when
+// it shows it nowhere.
+QPoint findOnScreen(const QImage &picture);
+
+// After QCoreApplication::exit (an unattended close calls it) every event loop of the thread
+// returns at once until an application loop has run: runs one, so that the loops of the tests
+// that follow wait again.
+void leaveQuittingState();
 
 bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
