@@ -63,6 +63,17 @@ bool namesAnAbsolutePath(const QString &path)
     return path.startsWith(QLatin1Char('/')) && !path.contains(QChar(0));
 }
 
+// Whether a record whose path is absolute may begin at pos, read off its first bytes: a
+// damaged stretch of megabytes is then passed over without decoding a string at every byte.
+bool mayStartAnAbsolutePath(const QByteArray &bytes, int pos)
+{
+    if (bytes.size() - pos < 6)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(bytes.constData() + pos);
+    return length != 0 && length != nullStringLength
+           && qFromBigEndian<quint16>(bytes.constData() + pos + 4) == u'/';
+}
+
 } // namespace
 
 PhotoListEntry::PhotoListEntry() = default;
@@ -86,7 +97,8 @@ QList<PhotoListEntry> PhotoListEntry::readList(const QByteArray &bytes, bool *wh
     while (pos < bytes.size()) {
         PhotoListEntry entry;
         int next = pos;
-        if (takeString(bytes, &next, &entry.path) && takeString(bytes, &next, &entry.note)
+        if ((!resynchronising || mayStartAnAbsolutePath(bytes, pos))
+            && takeString(bytes, &next, &entry.path) && takeString(bytes, &next, &entry.note)
             && (!resynchronising || namesAnAbsolutePath(entry.path))) {
             entries.append(entry);
             pos = next;
