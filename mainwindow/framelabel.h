@@ -63,6 +63,8 @@ protected:
 
 private:
     QPoint toPicture(const QPoint &labelPos) const;
+    bool pictureIsOpaque() const;
+    void paintBackground(const QRegion &region);
     void drawFullScreenHint(QPainter &painter);
 
     QImage fullFrame;
