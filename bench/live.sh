@@ -7,12 +7,13 @@
 #   bench/live.sh [SECONDS] [WIDTHxHEIGHT ...]     (default: 20 640x480 1280x1024 2592x1944)
 #
 # For each size: the stand-in camera is a 30 frames-per-second videotestsrc at
-# that size; the reference of the live view is
-#   gst-launch-1.0 videotestsrc ! video/x-raw,format=BGR,... ! videoscale ! videoconvert ! ximagesink
-# scaled to the size of the picture in the program's live view, and that of a
-# recording one that also records the same source at full size
-#   ... ! tee ! videoscale ! videoconvert ! ximagesink, and ! videoconvert ! jpegenc ! avimux ! filesink
-# both running beside it from when the live view shows frames. The live view is
+# that size; the references of the live view are
+#   gst-launch-1.0 videotestsrc ! video/x-raw,format=BGR,... ! videoconvert ! ximagesink
+# and the same scaled to the size of the picture in the program's live view
+#   ... ! videoscale ! video/x-raw,width=...,height=... ! videoconvert ! ximagesink
+# and that of a recording one that also records the same source
+#   ... ! tee ! videoconvert ! ximagesink, and ! videoconvert ! jpegenc ! avimux ! filesink
+# all running beside it from when the live view shows frames. The live view is
 # sampled for SECONDS, then SECONDS are recorded. The per-stage rows split the
 # program's CPU by its threads, the wake-up rows count each thread's waits a
 # frame (voluntary context switches: one a frame is one per hop) and the
@@ -61,10 +62,10 @@ JSON
     # The program starts both references once its live view shows frames, with the
     # view's picture size in them, so that they share whatever else the machine does.
     local source="videotestsrc is-live=true ! $(source_caps "$width" "$height")"
-    local show="videoscale ! $(view_caps) ! videoconvert ! ximagesink"
-    xvfb-run -a -s "-screen 0 1600x1200x24" bash -c 'cd "$1" && exec "$2" "$3" "$4" "$5" "$6" "$7"' \
+    local show="videoconvert ! ximagesink"
+    xvfb-run -a -s "-screen 0 1600x1200x24" bash -c 'cd "$1" && shift && exec "$@"' \
         bash "$build/bin" "$build/bench/live/bench_live" "$width" "$height" "$seconds" \
-        "$source ! $show" \
+        "$source ! $show" "$source ! videoscale ! $(view_caps) ! $show" \
         "$source ! tee name=split split. ! queue ! $show split. ! queue ! videoconvert ! jpegenc ! avimux ! filesink location=$out.peer.avi" \
         >"$out" 2>"$out.log" </dev/null
 }
@@ -93,6 +94,8 @@ for size in "${sizes[@]}"; do
                 sprintf("%dx%d", v["view_width"], v["view_height"])
             row("CPU program / CPU gst-launch (live view)",
                 v["live_reference_cpu_s"] > 0 ? v["live_cpu_s"] / v["live_reference_cpu_s"] : 0, cpu_target)
+            row("  the same, gst-launch scaled to the live view",
+                v["live_scaled_reference_cpu_s"] > 0 ? v["live_cpu_s"] / v["live_scaled_reference_cpu_s"] : 0, "")
             perframe = (v["live_cpu_s"] - v["live_camera_cpu_s"]) / v["live_frames"]
             row("camera-to-screen work per frame / memcpy", perframe * 1000 / v["memcpy_ms"], "<= 5")
             # Where the work per frame goes, each against the memcpy of a frame.

@@ -3,11 +3,11 @@
 // view alone, then a recording, each for a given number of seconds. It prints
 // one "key value" line per figure; bench/live.sh turns them into ratios.
 //
-//   bench_live WIDTH HEIGHT SECONDS [REFERENCE [RECORDING_REFERENCE]]
+//   bench_live WIDTH HEIGHT SECONDS [REFERENCE [SCALED_REFERENCE [RECORDING_REFERENCE]]]
 //
 // The references are gst-launch-1.0 pipeline descriptions, started once the
 // live view shows frames, with {view_width} and {view_height} replaced by the
-// size of the picture in the view, so that they show what the program shows.
+// size of the picture in the view, so that one can show what the program shows.
 // CPU times and context switches come from /proc: the whole process, its
 // threads by name (the stand-in camera's own GStreamer source thread among
 // them, whose frames cost a real camera nothing), and the references,
@@ -40,6 +40,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -188,8 +189,7 @@ struct Sample
     double captureCpu = 0.0;
     double processingCpu = 0.0;
     double windowCpu = 0.0;
-    double referenceCpu = 0.0;
-    double recordingReferenceCpu = 0.0;
+    QMap<QString, double> referenceCpu; // by the reference's name
     QMap<QString, Switches> switches;
     long frames = 0;
     qint64 nanoseconds = 0;
@@ -200,10 +200,10 @@ class Meter
 public:
     Meter() { clock.start(); }
 
-    void watchReferences(qint64 referencePid, qint64 recordingReferencePid)
+    void watchReference(const QString &name, qint64 pid)
     {
-        referenceStat = statFile(referencePid);
-        recordingReferenceStat = statFile(recordingReferencePid);
+        if (pid > 0)
+            referenceStats.insert(name, QStringLiteral("/proc/%1/stat").arg(pid));
     }
 
     Sample sample() const
@@ -214,10 +214,9 @@ public:
         now.captureCpu = threadCpuSeconds(QStringLiteral("CaptureThread"));
         now.processingCpu = threadCpuSeconds(QStringLiteral("ProcessingThrea"));
         now.windowCpu = statCpuSeconds(QStringLiteral("/proc/self/task/%1/stat").arg(getpid()));
-        if (!referenceStat.isEmpty())
-            now.referenceCpu = statCpuSeconds(referenceStat);
-        if (!recordingReferenceStat.isEmpty())
-            now.recordingReferenceCpu = statCpuSeconds(recordingReferenceStat);
+        for (auto reference = referenceStats.cbegin(); reference != referenceStats.cend();
+             ++reference)
+            now.referenceCpu.insert(reference.key(), statCpuSeconds(reference.value()));
         now.switches = threadSwitches();
         now.frames = processedFrames;
         now.nanoseconds = clock.nsecsElapsed();
@@ -243,13 +242,7 @@ public:
     double residentMax = 0.0;
 
 private:
-    static QString statFile(qint64 pid)
-    {
-        return pid > 0 ? QStringLiteral("/proc/%1/stat").arg(pid) : QString();
-    }
-
-    QString referenceStat;
-    QString recordingReferenceStat;
+    QMap<QString, QString> referenceStats; // their /proc stat files by name
     QElapsedTimer clock;
     double residentSum = 0.0;
     int residentSamples = 0;
@@ -302,9 +295,9 @@ void reportPhase(const char *phase, const Sample &start, const Sample &end)
     std::printf("%s_capture_cpu_s %.4f\n", phase, end.captureCpu - start.captureCpu);
     std::printf("%s_processing_cpu_s %.4f\n", phase, end.processingCpu - start.processingCpu);
     std::printf("%s_window_cpu_s %.4f\n", phase, end.windowCpu - start.windowCpu);
-    std::printf("%s_reference_cpu_s %.4f\n", phase, end.referenceCpu - start.referenceCpu);
-    std::printf("%s_recording_reference_cpu_s %.4f\n", phase,
-                end.recordingReferenceCpu - start.recordingReferenceCpu);
+    for (const QString &reference : end.referenceCpu.keys())
+        std::printf("%s_%s_cpu_s %.4f\n", phase, qPrintable(reference),
+                    end.referenceCpu.value(reference) - start.referenceCpu.value(reference));
 }
 
 // A reference pipeline run by gst-launch-1.0 while it lives.
@@ -313,8 +306,6 @@ class Reference
 public:
     Reference(const QString &description, const QSize &viewSize)
     {
-        if (description.isEmpty())
-            return;
         QString pipeline = description;
         pipeline.replace(QStringLiteral("{view_width}"), QString::number(viewSize.width()))
             .replace(QStringLiteral("{view_height}"), QString::number(viewSize.height()));
@@ -329,6 +320,8 @@ public:
     }
     qint64 pid() const { return process.state() == QProcess::Running ? process.processId() : 0; }
     bool stillRuns() const { return process.state() == QProcess::Running; }
+    Reference(const Reference &) = delete;
+    Reference &operator=(const Reference &) = delete;
 
 private:
     QProcess process;
@@ -339,16 +332,19 @@ private:
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s WIDTH HEIGHT SECONDS [REFERENCE [RECORDING_REFERENCE]]\n",
+        std::fprintf(stderr,
+                     "usage: %s WIDTH HEIGHT SECONDS [REFERENCE [SCALED_REFERENCE "
+                     "[RECORDING_REFERENCE]]]\n",
                      argv[0]);
         return 2;
     }
     const int width = std::atoi(argv[1]);
     const int height = std::atoi(argv[2]);
     const int seconds = std::atoi(argv[3]);
-    const QString referenceDescription = argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString();
-    const QString recordingReferenceDescription
-        = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    // The references by the names their figures take, in the order they are given.
+    const QStringList referenceNames{QStringLiteral("reference"),
+                                     QStringLiteral("scaled_reference"),
+                                     QStringLiteral("recording_reference")};
 
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\ncamdesk.frames.debug=true"));
     previousHandler = qInstallMessageHandler(countFrames);
@@ -383,9 +379,12 @@ int main(int argc, char *argv[])
     }
     // The references show the camera's frames at the size the view shows them.
     const QSize viewSize = window.findChild<FrameLabel *>()->pictureRect().size();
-    const Reference reference(referenceDescription, viewSize);
-    const Reference recordingReference(recordingReferenceDescription, viewSize);
-    meter.watchReferences(reference.pid(), recordingReference.pid());
+    std::vector<std::unique_ptr<Reference>> references;
+    for (int i = 0; i < referenceNames.size() && 4 + i < argc; ++i) {
+        references.push_back(
+            std::make_unique<Reference>(QString::fromLocal8Bit(argv[4 + i]), viewSize));
+        meter.watchReference(referenceNames.at(i), references.back()->pid());
+    }
     report("view_width", viewSize.width());
     report("view_height", viewSize.height());
     reportCores();
@@ -416,9 +415,11 @@ int main(int argc, char *argv[])
     report("recorded_wall_s", recordedSeconds);
     // What a recording added to the libraries' pages: its encoder's code and tables.
     report("recording_resident_file_mb", residentMegabytes(QByteArrayLiteral("RssFile:")));
-    if (!reference.stillRuns() || !recordingReference.stillRuns()) {
-        std::fprintf(stderr, "a reference pipeline ended early\n");
-        return 1;
+    for (const std::unique_ptr<Reference> &reference : references) {
+        if (!reference->stillRuns()) {
+            std::fprintf(stderr, "a reference pipeline ended early\n");
+            return 1;
+        }
     }
     waitFor(500);
 
