@@ -1,9 +1,11 @@
 #include "videorecorder.h"
 
+#include "jpegencoder.h"
+
 #include <QDebug>
 #include <QFile>
 
-#include <opencv2/imgcodecs.hpp>
+#include <sched.h>
 
 #include <algorithm>
 
@@ -12,6 +14,17 @@ namespace {
 constexpr int jpegQuality = 90;
 // A rate the headers can still hold, for a recording without frames.
 constexpr double lowestRate = 0.01;
+
+// The cores this thread may run on (taskset, a container's share), which
+// may be fewer than the machine has.
+int usableCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+    return QThread::idealThreadCount();
+}
 
 } // namespace
 
@@ -28,8 +41,11 @@ VideoRecorder::~VideoRecorder()
 
 int VideoRecorder::defaultEncoderCount()
 {
-    // One core stays with the camera, the processing and the window.
-    return std::clamp(QThread::idealThreadCount() - 1, 2, 4);
+    // One core stays with the camera, the processing and the window; two
+    // encoders as long as there are two cores, so that a frame's encoding
+    // overlaps the next one's.
+    const int cores = usableCores();
+    return std::clamp(cores - 1, std::min(2, cores), 4);
 }
 
 bool VideoRecorder::start(const QString &fileName, const cv::Size &frameSize, double nominalRate,
@@ -152,7 +168,7 @@ int VideoRecorder::writtenFrames() const
 
 void VideoRecorder::encodeFrames()
 {
-    const std::vector<int> parameters{cv::IMWRITE_JPEG_QUALITY, jpegQuality};
+    JpegEncoder encoder(jpegQuality);
     std::unique_lock<std::mutex> locker(mutex);
     forever {
         while (queue.isEmpty() && !stopping)
@@ -162,13 +178,9 @@ void VideoRecorder::encodeFrames()
         auto [number, frame, submittedNs] = queue.dequeue();
         locker.unlock();
 
-        std::vector<uchar> jpeg;
-        bool encoded = false;
-        try {
-            encoded = cv::imencode(".jpg", frame, jpeg, parameters);
-        } catch (const cv::Exception &error) {
-            qDebug() << "ERROR: Frame could not be encoded:" << error.what();
-        }
+        const QByteArray jpeg = encoder.encode(frame);
+        if (jpeg.isNull())
+            qDebug() << "ERROR: Frame could not be encoded:" << encoder.errorString();
         frame.release();
 
         {
@@ -176,12 +188,10 @@ void VideoRecorder::encodeFrames()
             std::unique_lock<std::mutex> writeLocker(writeMutex);
             while (nextToWrite != number)
                 frameWritten.wait(writeLocker);
-            if (encoded && currentFault == Fault::None) {
-                const QByteArray bytes(reinterpret_cast<const char *>(jpeg.data()),
-                                       int(jpeg.size()));
-                if (!writer.hasRoomFor(bytes.size())) {
+            if (!jpeg.isNull() && currentFault == Fault::None) {
+                if (!writer.hasRoomFor(jpeg.size())) {
                     currentFault = Fault::DiskNearlyFull;
-                } else if (!writer.writeFrame(bytes)) {
+                } else if (!writer.writeFrame(jpeg)) {
                     currentFault = Fault::WriteFailed;
                 } else if (number == 0) {
                     // Counted at once, for readers that go by the headers' count.

@@ -41,6 +41,7 @@ public:
     VideoRecorder(const VideoRecorder &) = delete;
     VideoRecorder &operator=(const VideoRecorder &) = delete;
 
+    // From the cores this process may run on, not the machine's.
     static int defaultEncoderCount();
 
     static constexpr int refreshMs = 1000;

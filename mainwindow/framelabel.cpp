@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOption>
 
 FrameLabel::FrameLabel(QWidget *parent)
     : QLabel(parent)
@@ -18,6 +20,9 @@ FrameLabel::FrameLabel(QWidget *parent)
     QPalette darkBackground = palette();
     darkBackground.setBrush(QPalette::All, backgroundRole(), QBrush(Qt::darkGray));
     setPalette(darkBackground);
+    // The view paints its background itself, and only beside the picture:
+    // Qt would fill it under the whole picture on every frame.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 FrameLabel::~FrameLabel() = default;
@@ -53,9 +58,12 @@ void FrameLabel::setFrame(const QImage &frame, const QImage &scaled)
     const QRect before = pictureRect();
     fullFrame = frame;
     scaledFrame = scaled;
-    // While the picture keeps its place only it is painted again, not the bars.
+    // While the picture keeps its place only it is painted again, not the
+    // bars. Painted at once: a frame comes once per wake-up of the GUI
+    // thread, and a posted update would cost that thread another turn of its
+    // event loop.
     const QRect after = pictureRect();
-    update(after == before ? after : rect());
+    repaint(after == before ? after : rect());
 }
 
 QImage FrameLabel::frame() const
@@ -82,6 +90,34 @@ QRect FrameLabel::pictureRect() const
     const QSize frameSize = !fullFrame.isNull() ? fullFrame.size() : scaledFrame.size();
     const QSize fitted = fittedSize(frameSize, size());
     return QRect(QPoint((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+}
+
+bool FrameLabel::pictureIsOpaque() const
+{
+    const QImage &shown = scaledFrame.isNull() ? fullFrame : scaledFrame;
+    return !shown.isNull() && !shown.hasAlphaChannel();
+}
+
+// Paints the background as Qt paints that of a widget (the palette's
+// background, then a style sheet's background and border), in region only.
+void FrameLabel::paintBackground(const QRegion &region)
+{
+    if (region.isEmpty())
+        return;
+    QPainter painter(this);
+    const QBrush background = palette().brush(backgroundRole());
+    for (const QRect &part : region) {
+        // What a background lets through is the window's colour.
+        if (!background.isOpaque())
+            painter.fillRect(part, palette().brush(QPalette::Window));
+        painter.fillRect(part, background);
+    }
+    if (testAttribute(Qt::WA_StyledBackground)) {
+        painter.setClipRegion(region);
+        QStyleOption option;
+        option.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    }
 }
 
 QPoint FrameLabel::toPicture(const QPoint &labelPos) const
@@ -148,10 +184,12 @@ void FrameLabel::keyPressEvent(QKeyEvent *event)
 
 void FrameLabel::paintEvent(QPaintEvent *event)
 {
+    const QRect picture = pictureRect();
+    // The picture covers its rectangle: under it nothing else would show.
+    paintBackground(pictureIsOpaque() ? event->region() - picture : event->region());
     QLabel::paintEvent(event);
 
     QPainter painter(this);
-    const QRect picture = pictureRect();
     if (!scaledFrame.isNull() && scaledFrame.size() == picture.size()) {
         painter.drawImage(picture.topLeft(), scaledFrame);
     } else if (!scaledFrame.isNull() || !fullFrame.isNull()) {

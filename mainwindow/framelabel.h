@@ -13,7 +13,8 @@
 // the sides or at the top and bottom), an optional crossing through the
 // picture's centre and the rectangle being dragged, and can turn into a
 // full-screen window of its own. Mouse positions are taken in the picture's
-// coordinates, at the size it is shown.
+// coordinates, at the size it is shown. The view is opaque: it paints its
+// background itself, beside the picture only.
 class FrameLabel : public QLabel
 {
     Q_OBJECT
@@ -63,6 +64,8 @@ protected:
 
 private:
     QPoint toPicture(const QPoint &labelPos) const;
+    bool pictureIsOpaque() const;
+    void paintBackground(const QRegion &region);
     void drawFullScreenHint(QPainter &painter);
 
     QImage fullFrame;

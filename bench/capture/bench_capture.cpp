@@ -1,9 +1,10 @@
 // The capture engine's per-frame costs at the camera's frame sizes: one
 // processing pass (date/time stamp, picture, scaling to a 640x480 live view) against a plain memcpy
-// of the same frame's bytes measured in the same run, and the MJPEG writer's frames per second with
-// both backends.
+// of the same frame's bytes measured in the same run, the MJPEG writer's frames per second with
+// both backends, and the recordings' JPEG encoder against OpenCV's.
 
 #include "framequeue.h"
+#include "jpegencoder.h"
 #include "processingthread.h"
 #include "videorecorder.h"
 
@@ -15,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -152,6 +154,39 @@ void Recorder(benchmark::State &state)
     state.counters["encoders"] = VideoRecorder::defaultEncoderCount();
 }
 
+// One frame encoded by the recordings' encoder, against OpenCV's JPEG encoder
+// at the same quality on the same frame in the same run (x_imencode).
+void JpegEncode(benchmark::State &state)
+{
+    const cv::Mat frame = testFrame(int(state.range(0)), int(state.range(1)));
+    JpegEncoder encoder(90);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        const QByteArray jpeg = encoder.encode(frame);
+        if (jpeg.isNull()) {
+            state.SkipWithError("the frame does not encode");
+            return;
+        }
+        benchmark::DoNotOptimize(jpeg.constData());
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const double encodeSeconds = elapsed.count() / double(state.iterations());
+
+    const int references = int(std::max<int64_t>(state.iterations(), 10));
+    const std::vector<int> quality{cv::IMWRITE_JPEG_QUALITY, 90};
+    std::vector<uchar> jpeg;
+    const auto referenceStart = std::chrono::steady_clock::now();
+    for (int i = 0; i < references; ++i) {
+        cv::imencode(".jpg", frame, jpeg, quality);
+        benchmark::DoNotOptimize(jpeg.data());
+    }
+    const std::chrono::duration<double> referenceElapsed
+        = std::chrono::steady_clock::now() - referenceStart;
+    const double referenceSeconds = referenceElapsed.count() / references;
+    state.counters["imencode_ms"] = referenceSeconds * 1e3;
+    state.counters["x_imencode"] = encodeSeconds / referenceSeconds;
+}
+
 void frameSizes(benchmark::internal::Benchmark *benchmark)
 {
     benchmark->Args({640, 480})->Args({1280, 1024})->Args({2592, 1944});
@@ -172,6 +207,7 @@ BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_OPENCV_MJPEG)
     ->Name("MjpegWriter/opencv")
     ->Apply(writerSizes);
 BENCHMARK_TEMPLATE(MjpegWriter, cv::CAP_FFMPEG)->Name("MjpegWriter/ffmpeg")->Apply(writerSizes);
+BENCHMARK(JpegEncode)->Apply(frameSizes);
 // What recordings are written with, at every frame size (bench/live.sh reads it).
 BENCHMARK(Recorder)->Apply(frameSizes)->UseRealTime()->MinTime(1.0);
 

@@ -6,9 +6,15 @@
 #include "testsupport.h"
 #include "videorecorder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <sched.h>
 
 #include <memory>
 
@@ -31,6 +37,106 @@ int redPixels(const cv::Mat &frame)
     return count;
 }
 
+// A picture of colour gradients with fine detail over them and a coloured ring.
+cv::Mat testPicture(int width, int height)
+{
+    cv::Mat picture(height, width, CV_8UC3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int detail = ((x / 4) + (y / 4)) % 2 == 0 ? 20 : -20;
+            picture.at<cv::Vec3b>(y, x)
+                = cv::Vec3b(cv::saturate_cast<uchar>(x * 200 / width + 30 + detail),
+                            cv::saturate_cast<uchar>(y * 200 / height + 30 + detail),
+                            cv::saturate_cast<uchar>(128 + detail));
+        }
+    }
+    cv::circle(picture, cv::Point(width / 2, height / 2), std::min(width, height) / 3,
+               cv::Scalar(40, 200, 240), 6);
+    return picture;
+}
+
+// The JPEG images of the video chunks in an AVI's part of a file, in their order.
+void collectJpegChunks(const QByteArray &bytes, qint64 begin, qint64 end, QList<QByteArray> *frames)
+{
+    for (qint64 at = begin; at + 8 <= end;) {
+        const QByteArray id = bytes.mid(int(at), 4);
+        const qint64 size = qFromLittleEndian<quint32>(bytes.constData() + at + 4);
+        if (at + 8 + size > end)
+            return;
+        if (id == "RIFF" || id == "LIST")
+            collectJpegChunks(bytes, at + 12, at + 8 + size, frames);
+        else if (id == "00dc")
+            frames->append(bytes.mid(int(at + 8), int(size)));
+        at += 8 + size + (size & 1);
+    }
+}
+
+QList<QByteArray> jpegChunks(const QString &file)
+{
+    const QByteArray bytes = readFile(file);
+    QList<QByteArray> frames;
+    collectJpegChunks(bytes, 0, bytes.size(), &frames);
+    return frames;
+}
+
+// The quantisation tables of a JPEG image (its DQT segments), which the
+// quality setting makes.
+QList<QByteArray> quantisationTables(const QByteArray &jpeg)
+{
+    QList<QByteArray> tables;
+    for (int at = 2; at + 4 <= jpeg.size() && uchar(jpeg.at(at)) == 0xff;) {
+        const uchar marker = uchar(jpeg.at(at + 1));
+        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        if (marker == 0xdb)
+            tables.append(jpeg.mid(at + 4, length - 2));
+        if (marker == 0xda) // the scan: no tables after it
+            break;
+        at += 2 + length;
+    }
+    return tables;
+}
+
+cv::Mat decoded(const QByteArray &jpeg)
+{
+    return cv::imdecode(cv::Mat(1, jpeg.size(), CV_8U, const_cast<char *>(jpeg.constData())),
+                        cv::IMREAD_COLOR);
+}
+
+// Runs the calling thread, and the threads it starts, on its first `cores` cores while it lives.
+class CoreLimit
+{
+public:
+    explicit CoreLimit(int cores)
+    {
+        CPU_ZERO(&previous);
+        sched_getaffinity(0, sizeof(previous), &previous);
+        cpu_set_t fewer;
+        CPU_ZERO(&fewer);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+            if (CPU_ISSET(cpu, &previous)) {
+                CPU_SET(cpu, &fewer);
+                ++taken;
+            }
+        }
+        applied = CPU_COUNT(&fewer) == cores && sched_setaffinity(0, sizeof(fewer), &fewer) == 0;
+    }
+    ~CoreLimit() { sched_setaffinity(0, sizeof(previous), &previous); }
+    bool applied = false;
+
+private:
+    cpu_set_t previous;
+};
+
+// This process's threads of that name.
+int threadsNamed(const QByteArray &name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        count += readFile(tasks.filePath(task + QStringLiteral("/comm"))).trimmed() == name;
+    return count;
+}
+
 } // namespace
 
 // A recording from a stand-in camera through the whole engine, read back.
@@ -50,6 +156,10 @@ private slots:
     void cutOffRecordingPlaysAtItsRate();
     void recordingNeverWritesOverANameInUse_data();
     void recordingNeverWritesOverANameInUse();
+    void framesKeepTheirPicture_data();
+    void framesKeepTheirPicture();
+    void encodersFollowTheCoresAllowed_data();
+    void encodersFollowTheCoresAllowed();
 
 private:
     // The engine on the sized test pipeline at that size, running.
@@ -339,6 +449,92 @@ void TestRecording::recordingNeverWritesOverANameInUse()
     } else {
         QCOMPARE(readFile(file), QByteArray("an earlier recording"));
     }
+}
+
+void TestRecording::framesKeepTheirPicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("paddedRows");
+
+    QTest::newRow("640x480") << QSize(640, 480) << false;
+    // Chroma halved on an odd number of pixels, and rows that are not a multiple of 4.
+    QTest::newRow("161x121") << QSize(161, 121) << false;
+    // A frame that is part of a wider buffer, as a camera's padded rows are.
+    QTest::newRow("padded rows") << QSize(322, 240) << true;
+}
+
+void TestRecording::framesKeepTheirPicture()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, paddedRows);
+    const cv::Mat wide = testPicture(size.width() + (paddedRows ? 38 : 0), size.height());
+    const cv::Mat frame = wide(cv::Rect(paddedRows ? 19 : 0, 0, size.width(), size.height()));
+    QCOMPARE(frame.isContinuous(), !paddedRows);
+
+    const QString file = folder.filePath(
+        QStringLiteral("picture %1.avi").arg(QString::fromUtf8(QTest::currentDataTag())));
+    VideoRecorder recorder;
+    QVERIFY(recorder.start(file, frame.size(), 30.0));
+    constexpr int frames = 3;
+    for (int i = 0; i < frames; ++i)
+        QVERIFY(QTest::qWaitFor([&] { return recorder.submit(frame); }));
+    QVERIFY(recorder.stop());
+    const QList<QByteArray> chunks = jpegChunks(file);
+    QCOMPARE(chunks.size(), frames);
+
+    // As the frame would be written by a JPEG encoder at quality 90, the
+    // recordings' quality: the same tables, and the same picture but for rounding.
+    std::vector<uchar> reference;
+    QVERIFY(cv::imencode(".jpg", frame, reference, {cv::IMWRITE_JPEG_QUALITY, 90}));
+    const QByteArray referenceJpeg(reinterpret_cast<const char *>(reference.data()),
+                                   int(reference.size()));
+    const cv::Mat referencePicture = decoded(referenceJpeg);
+    for (const QByteArray &jpeg : chunks) {
+        QCOMPARE(quantisationTables(jpeg), quantisationTables(referenceJpeg));
+        QCOMPARE(quantisationTables(jpeg).size(), 2);
+        const cv::Mat picture = decoded(jpeg);
+        QCOMPARE(QSize(picture.cols, picture.rows), size);
+        // Close to the frame itself, within JPEG's noise (about 30 to 35 dB here;
+        // swapped channels or misread rows give less than 15).
+        const double psnr = cv::PSNR(picture, frame);
+        QVERIFY2(psnr > 27.0, qPrintable(QString::number(psnr)));
+        double largest = 0.0;
+        cv::minMaxLoc(cv::abs(picture - referencePicture), nullptr, &largest);
+        QVERIFY2(largest <= 4.0, qPrintable(QString::number(largest)));
+        QVERIFY2(cv::PSNR(picture, referencePicture) > 45.0,
+                 qPrintable(QString::number(cv::PSNR(picture, referencePicture))));
+    }
+}
+
+void TestRecording::encodersFollowTheCoresAllowed_data()
+{
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("encoders");
+
+    // One core is left to the camera, the window and the processing, but
+    // two encoders run as soon as two cores may.
+    QTest::newRow("1 core") << 1 << 1;
+    QTest::newRow("2 cores") << 2 << 2;
+    QTest::newRow("3 cores") << 3 << 2;
+    QTest::newRow("4 cores") << 4 << 3;
+    QTest::newRow("5 cores: at most 4") << 5 << 4;
+}
+
+void TestRecording::encodersFollowTheCoresAllowed()
+{
+    QFETCH(int, cores);
+    QFETCH(int, encoders);
+    const CoreLimit limit(cores);
+    if (!limit.applied)
+        QSKIP("this machine lets the test use fewer cores");
+    // Threads of an earlier recording may take a moment to leave the list.
+    QTRY_COMPARE(threadsNamed("VideoEncoder"), 0);
+    VideoRecorder recorder;
+    QVERIFY(recorder.start(folder.filePath(QStringLiteral("on %1 cores.avi").arg(cores)),
+                           cv::Size(64, 48), 30.0));
+    QTRY_COMPARE(threadsNamed("VideoEncoder"), encoders);
+    recorder.stop();
+    QTRY_COMPARE(threadsNamed("VideoEncoder"), 0);
 }
 
 QTEST_MAIN(TestRecording)

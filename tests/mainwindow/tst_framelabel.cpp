@@ -50,6 +50,37 @@ std::unique_ptr<RecordingDevice> record(QWidget *widget)
     return device;
 }
 
+// A camera frame of that size and format, with the picture the processing
+// thread would give for a view of viewSize (none when viewSize is empty).
+struct TestFrame
+{
+    TestFrame(const QSize &size, QImage::Format format, const QSize &viewSize)
+        : frame(size, format)
+    {
+        frame.fill(QColor(200, 120, 40));
+        if (!viewSize.isEmpty())
+            scaled = frame.scaled(viewSize, Qt::KeepAspectRatio);
+    }
+    QImage frame;
+    QImage scaled;
+};
+
+// The regions a widget is asked to paint.
+class PaintLog : public QObject
+{
+public:
+    explicit PaintLog(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
 } // namespace
 
 class TestFrameLabel : public QObject
@@ -74,6 +105,11 @@ private slots:
     void fullScreenHint();
     void hintReadableOnAnyPicture_data();
     void hintReadableOnAnyPicture();
+    void backgroundOnlyBesideThePicture_data();
+    void backgroundOnlyBesideThePicture();
+    void framesArePaintedAtOnceWhereSeen_data();
+    void framesArePaintedAtOnceWhereSeen();
+    void styleSheetBesideThePicture();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -352,6 +388,128 @@ void TestFrameLabel::hintReadableOnAnyPicture()
     QVERIFY2(dark > 300 && light > 300,
              qPrintable(QStringLiteral("%1 dark, %2 light pixels").arg(dark).arg(light)));
     label->leaveFullScreen();
+}
+
+void TestFrameLabel::backgroundOnlyBesideThePicture_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("scaledToView");
+    QTest::addColumn<QRegion>("background");
+
+    const QRegion whole(0, 0, 640, 480);
+    QTest::newRow("no picture") << QSize() << int(QImage::Format_RGB32) << true << whole;
+    QTest::newRow("narrower: bars at the sides")
+        << QSize(320, 480) << int(QImage::Format_RGB32) << true
+        << (QRegion(0, 0, 160, 480) + QRegion(480, 0, 160, 480));
+    QTest::newRow("wider: bars above and below")
+        << QSize(1280, 480) << int(QImage::Format_RGB32) << true
+        << (QRegion(0, 0, 640, 120) + QRegion(0, 360, 640, 120));
+    QTest::newRow("the view's shape: no bars")
+        << QSize(1280, 960) << int(QImage::Format_RGB32) << true << QRegion();
+    QTest::newRow("not scaled to the view yet")
+        << QSize(1280, 960) << int(QImage::Format_RGB32) << false << QRegion();
+    QTest::newRow("colour frame") << QSize(320, 480) << int(QImage::Format_BGR888) << false
+                                  << (QRegion(0, 0, 160, 480) + QRegion(480, 0, 160, 480));
+    // Under a picture that lets some of it through the background shows.
+    QTest::newRow("transparent picture")
+        << QSize(320, 480) << int(QImage::Format_ARGB32) << true << whole;
+}
+
+void TestFrameLabel::backgroundOnlyBesideThePicture()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(int, format);
+    QFETCH(bool, scaledToView);
+    QFETCH(QRegion, background);
+    QCOMPARE(label->size(), QSize(640, 480));
+    if (frameSize.isValid()) {
+        const TestFrame shown(frameSize, QImage::Format(format),
+                              scaledToView ? label->size() : QSize());
+        label->setFrame(shown.frame, shown.scaled);
+    }
+
+    QRegion filled;
+    const auto device = record(label);
+    for (const RecordedFill &fill : device->recorder()->fills) {
+        QCOMPARE(fill.brush.color(), QColor(Qt::darkGray));
+        filled += fill.rect.toRect();
+    }
+    QCOMPARE(filled, background);
+}
+
+void TestFrameLabel::framesArePaintedAtOnceWhereSeen_data()
+{
+    QTest::addColumn<QSize>("firstSize");
+    QTest::addColumn<QSize>("nextSize");
+    QTest::addColumn<QRect>("childArea");
+    QTest::addColumn<bool>("opaqueChild");
+    QTest::addColumn<QRegion>("painted");
+    QTest::addColumn<bool>("childPainted");
+
+    const QSize narrow(320, 480);
+    QTest::newRow("same place: the picture only")
+        << narrow << narrow << QRect() << false << QRegion(160, 0, 320, 480) << false;
+    QTest::newRow("another shape: the whole view")
+        << narrow << QSize(1280, 480) << QRect() << false << QRegion(0, 0, 640, 480) << false;
+    // The hover preview covers the view whole.
+    QTest::newRow("an opaque child over the view: nothing")
+        << narrow << narrow << QRect(0, 0, 640, 480) << true << QRegion() << false;
+    QTest::newRow("an opaque child over the left half: the rest")
+        << narrow << narrow << QRect(0, 0, 320, 480) << true << QRegion(320, 0, 160, 480) << false;
+    QTest::newRow("a see-through child: all of the picture")
+        << narrow << narrow << QRect(0, 0, 640, 480) << false << QRegion(160, 0, 320, 480) << true;
+}
+
+void TestFrameLabel::framesArePaintedAtOnceWhereSeen()
+{
+    QFETCH(QSize, firstSize);
+    QFETCH(QSize, nextSize);
+    QFETCH(QRect, childArea);
+    QFETCH(bool, opaqueChild);
+    QFETCH(QRegion, painted);
+    QFETCH(bool, childPainted);
+    if (childArea.isValid()) {
+        auto *child = new QWidget(label);
+        child->setAutoFillBackground(opaqueChild);
+        child->setGeometry(childArea);
+        child->show();
+    }
+    const TestFrame first(firstSize, QImage::Format_RGB32, label->size());
+    label->setFrame(first.frame, first.scaled);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    PaintLog labelPaints(label);
+    QWidget *child = label->findChild<QWidget *>();
+    PaintLog childPaints(child ? child : label);
+    const TestFrame next(nextSize, QImage::Format_RGB32, label->size());
+    label->setFrame(next.frame, next.scaled);
+    // On the screen before the call returns, with nothing left for later.
+    const QList<QRegion> atOnce = labelPaints.regions;
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(labelPaints.regions, atOnce);
+    QCOMPARE(labelPaints.regions.isEmpty() ? QRegion() : labelPaints.regions.first(), painted);
+    QVERIFY(labelPaints.regions.size() <= 1);
+    if (child)
+        QCOMPARE(!childPaints.regions.isEmpty(), childPainted);
+}
+
+void TestFrameLabel::styleSheetBesideThePicture()
+{
+    label->setStyleSheet(
+        QStringLiteral("background-color: rgb(0, 160, 0); border: 4px solid rgb(255, 0, 0)"));
+    const TestFrame shown(QSize(320, 480), QImage::Format_RGB32, label->size());
+    label->setFrame(shown.frame, shown.scaled);
+    const QImage drawn = label->grab().toImage();
+    // The border and the background in the bars; the picture over the border it covers.
+    QCOMPARE(drawn.pixelColor(1, 240), QColor(255, 0, 0));
+    QCOMPARE(drawn.pixelColor(638, 240), QColor(255, 0, 0));
+    QCOMPARE(drawn.pixelColor(80, 1), QColor(255, 0, 0));
+    QCOMPARE(drawn.pixelColor(80, 240), QColor(0, 160, 0));
+    QCOMPARE(drawn.pixelColor(560, 240), QColor(0, 160, 0));
+    QCOMPARE(drawn.pixelColor(320, 240), QColor(200, 120, 40));
+    QCOMPARE(drawn.pixelColor(320, 1), QColor(200, 120, 40));
 }
 
 QTEST_MAIN(TestFrameLabel)

@@ -13,6 +13,8 @@ void RecordingPaintEngine::updateState(const QPaintEngineState &state)
         transform = state.transform();
     if (state.state() & DirtyPen)
         pen = state.pen();
+    if (state.state() & DirtyBrush)
+        brush = state.brush();
     if (state.state() & DirtyFont)
         font = state.font();
 }
@@ -29,21 +31,23 @@ void RecordingPaintEngine::drawLines(const QLine *drawn, int lineCount)
         lines.append({transform.map(QLineF(drawn[i])), pen});
 }
 
-// Only outlines count; fills (the label's background) carry no pen.
+// Outlines are rects; rectangles drawn without a pen (a background) are fills.
 void RecordingPaintEngine::drawRects(const QRectF *drawn, int rectCount)
 {
-    if (pen.style() == Qt::NoPen)
-        return;
-    for (int i = 0; i < rectCount; ++i)
-        rects.append({transform.mapRect(drawn[i]), pen});
+    for (int i = 0; i < rectCount; ++i) {
+        if (pen.style() == Qt::NoPen)
+            fills.append({transform.mapRect(drawn[i]), brush});
+        else
+            rects.append({transform.mapRect(drawn[i]), pen});
+    }
 }
 
 void RecordingPaintEngine::drawRects(const QRect *drawn, int rectCount)
 {
-    if (pen.style() == Qt::NoPen)
-        return;
-    for (int i = 0; i < rectCount; ++i)
-        rects.append({transform.mapRect(QRectF(drawn[i])), pen});
+    for (int i = 0; i < rectCount; ++i) {
+        const QRectF rect(drawn[i]);
+        drawRects(&rect, 1);
+    }
 }
 
 void RecordingPaintEngine::drawPixmap(const QRectF &, const QPixmap &, const QRectF &)

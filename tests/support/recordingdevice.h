@@ -1,6 +1,7 @@
 #ifndef RECORDINGDEVICE_H
 #define RECORDINGDEVICE_H
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QLineF>
@@ -28,6 +29,12 @@ struct RecordedRect
 {
     QRectF rect;
     QPen pen;
+};
+
+struct RecordedFill
+{
+    QRectF rect;
+    QBrush brush;
 };
 
 struct RecordedText
@@ -60,6 +67,7 @@ public:
 
     QList<RecordedLine> lines;
     QList<RecordedRect> rects;
+    QList<RecordedFill> fills; // rectangles filled without an outline
     QList<RecordedText> texts;
     QList<RecordedRect> ellipses;
     QList<QPainterPath> paths; // polygons, arcs and other outlines
@@ -68,6 +76,7 @@ public:
 private:
     QTransform transform;
     QPen pen;
+    QBrush brush;
     QFont font;
 };
 

@@ -58,8 +58,9 @@
 // is how many frames the file's index lists when all of them decode, else -1.
 //
 // Painting (recordingdevice.h). A RecordingDevice keeps what is painted on it in
-// device coordinates (lines, outlined rectangles, ellipses, paths, texts with
-// their pens and glyph boxes), so that a test checks geometry, not pixels.
+// device coordinates (lines, outlined rectangles, filled ones with their brushes,
+// ellipses, paths, texts with their pens and glyph boxes), so that a test checks
+// geometry, not pixels.
 // ItemPainting(item) (itempainting.h) paints a graphics item on one as a view
 // would and gives its texts line by line (allText), its lines and its bounds.
 //
