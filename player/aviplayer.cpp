@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QSettings>
+#include <QSlider>
 #include <QTime>
 #include <QToolBar>
 
@@ -191,6 +192,10 @@ void AviPlayer::buildLayout()
 
     seekBar = new Phonon::SeekSlider(this);
     seekBar->setMediaObject(player);
+    // The slider's value is where each seek goes and where each tick puts it, so the time
+    // follows a seek at once, also while paused, when no tick comes.
+    if (auto *slider = seekBar->findChild<QSlider *>())
+        connect(slider, &QSlider::valueChanged, this, [this](int time) { tick(time); });
 
     QPalette palette;
     palette.setBrush(QPalette::Light, QBrush(Qt::darkGray));

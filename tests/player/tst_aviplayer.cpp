@@ -174,6 +174,8 @@ private slots:
     void playsARecording();
     void elapsedTime_data();
     void elapsedTime();
+    void elapsedTimeFollowsSeeks_data();
+    void elapsedTimeFollowsSeeks();
     void unplayableFilesAreReported_data();
     void unplayableFilesAreReported();
     void cutOffRecordingPlaysWhatItHolds_data();
@@ -365,6 +367,45 @@ void TestAviPlayer::elapsedTime()
     QFETCH(QString, shown);
     AviPlayer *window = open(clipA);
     QVERIFY(QMetaObject::invokeMethod(window, "tick", Q_ARG(qint64, time)));
+    QVERIFY(shows(timeDisplay(window), shown));
+}
+
+void TestAviPlayer::elapsedTimeFollowsSeeks_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("seekTo");
+    QTest::addColumn<QString>("shown");
+    // The recording is at least 2.5 s long.
+    QTest::newRow("paused, forward") << true << 2300 << QStringLiteral("00:02");
+    QTest::newRow("paused, back to the start") << true << 200 << QStringLiteral("00:00");
+    QTest::newRow("playing, forward") << false << 2300 << QStringLiteral("00:02");
+    QTest::newRow("playing, back to the start") << false << 200 << QStringLiteral("00:00");
+}
+
+void TestAviPlayer::elapsedTimeFollowsSeeks()
+{
+    QFETCH(bool, paused);
+    QFETCH(int, seekTo);
+    QFETCH(QString, shown);
+    AviPlayer *window = open(recording);
+    Phonon::MediaObject *player = playing(window);
+    QVERIFY(waitForState(window, Phonon::PlayingState));
+    QTRY_VERIFY_WITH_TIMEOUT(shows(timeDisplay(window), QStringLiteral("00:01")), 10000);
+    if (paused) {
+        command(window, "pauseAct")->trigger();
+        QVERIFY(waitForState(window, Phonon::PausedState));
+    }
+
+    // A seek as the slider makes it: the time shows the new place before any tick could.
+    auto *slider = window->findChild<Phonon::SeekSlider *>()->findChild<QSlider *>();
+    QVERIFY(slider);
+    slider->setValue(seekTo);
+    QVERIFY(shows(timeDisplay(window), shown));
+    if (!paused)
+        return;
+    // Held there while the picture moves.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->currentTime() - seekTo) < 200, 10000);
+    QCOMPARE(signalled.value(window), Phonon::PausedState);
     QVERIFY(shows(timeDisplay(window), shown));
 }
 
