@@ -19,12 +19,12 @@
 
 namespace PlayerTest {
 
-bool recordVideo(const QString &folder, const QString &file, int frames)
+bool recordVideo(const QString &folder, const QString &file, int frames, const QSize &size)
 {
     if (!DeviceTable::use(folder + QStringLiteral("/devices.json"),
-                          QJsonArray{CaptureSources::fixedPipeline(320, 240)}))
+                          QJsonArray{CaptureSources::fixedPipeline(size.width(), size.height())}))
         return false;
-    auto controller = std::make_unique<Controller>(0, 1, 320, 240);
+    auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
     ProcessingThread *processing = controller->processingThread.get();
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);

@@ -1,6 +1,7 @@
 #ifndef PLAYERTESTSUPPORT_H
 #define PLAYERTESTSUPPORT_H
 
+#include <QSize>
 #include <QString>
 
 class AviPlayer;
@@ -14,9 +15,10 @@ class MediaObject;
 
 namespace PlayerTest {
 
-// Records a video of about `frames` frames from a stand-in camera (colour
-// bars) through the capture engine, as the Video command does.
-bool recordVideo(const QString &folder, const QString &file, int frames);
+// Records a video of about `frames` frames of the given size from a stand-in
+// camera (colour bars) through the capture engine, as the Video command does.
+bool recordVideo(const QString &folder, const QString &file, int frames,
+                 const QSize &size = QSize(320, 240));
 
 // Writes the first `bytes` bytes of `from` to `to`, as a recording cut off
 // by a killed program or a full disk ends.
