@@ -1,6 +1,7 @@
 #include "aviplayer.h"
 
 #include "mediacheck.h"
+#include "playbackwatch.h"
 #include "videodisplaywidget.h"
 
 #include <QAction>
@@ -66,13 +67,6 @@ void readGeometry(const Store &store, const QSize &defaultSize, QWidget *window)
     window->move(pos);
 }
 
-// Two sources of the same file are the same media; Phonon's own comparison
-// only matches copies of one source.
-bool sameMedia(const Phonon::MediaSource &a, const Phonon::MediaSource &b)
-{
-    return a.type() == b.type() && a.url() == b.url() && a.deviceName() == b.deviceName();
-}
-
 QIcon playerIcon(const char *name)
 {
     return QIcon(QStringLiteral(":/player/media-%1.png").arg(QLatin1String(name)));
@@ -101,9 +95,16 @@ AviPlayer::AviPlayer(QWidget *parent, const QString &path)
     player->setTickInterval(1000);
 
     mediaCheck = new MediaCheck(this);
+    playbackWatch = new PlaybackWatch(player, this);
     connect(mediaCheck, &MediaCheck::unplayable, this, &AviPlayer::reportUnplayable);
+    connect(mediaCheck, &MediaCheck::unplayable, playbackWatch, &PlaybackWatch::sourceUnplayable);
+    connect(mediaCheck, &MediaCheck::playable, playbackWatch, &PlaybackWatch::sourcePlayable);
+    connect(playbackWatch, &PlaybackWatch::unplayable, this, &AviPlayer::reportUnplayable);
     connect(videoView, &VideoDisplayWidget::sourceDropped, this,
-            [this](const Phonon::MediaSource &dropped) { mediaCheck->check(dropped); });
+            [this](const Phonon::MediaSource &dropped) {
+                playbackWatch->watch(dropped);
+                mediaCheck->check(dropped);
+            });
     // Queued: the message must not hold the drop open.
     connect(videoView, &VideoDisplayWidget::sourceRefused, this, &AviPlayer::reportUnplayable,
             Qt::QueuedConnection);
@@ -111,6 +112,7 @@ AviPlayer::AviPlayer(QWidget *parent, const QString &path)
     if (problem.isEmpty()) {
         probe->setCurrentSource(source);
         player->setCurrentSource(source);
+        playbackWatch->watch(source);
         mediaCheck->check(source);
     } else {
         // The player gets nothing to open; the message comes over the shown window.

@@ -52,6 +52,28 @@ QRect pictureExtent(const QImage &screen, const QRect &area)
     return extent;
 }
 
+// Shows the player and holds it still once it has played `ms` milliseconds, so that a shot
+// and its check see the same frame.
+bool showPausedAfter(AviPlayer *window, qint64 ms)
+{
+    window->showNormal();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    Phonon::MediaObject *player = playing(window);
+    if (!QTest::qWaitFor([&] { return player->currentTime() >= ms; }, 15000))
+        return false;
+    player->pause();
+    return QTest::qWaitFor([&] { return player->state() == Phonon::PausedState; }, 15000);
+}
+
+// Keeps a shot for CI.
+bool keepShot(const QPixmap &shot, const QString &name)
+{
+    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
+    QDir().mkpath(artifacts);
+    return shot.save(artifacts + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 QString describe(const QRect &rect)
 {
     return QStringLiteral("%1x%2 at %3,%4")
@@ -77,20 +99,11 @@ void TestPlayerScreenshot::playerShowsAFrame()
 
     QWidget list;
     auto *window = new AviPlayer(&list, video);
-    window->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    Phonon::MediaObject *player = playing(window);
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::PlayingState, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->currentTime() >= 1000, 15000);
-    // Held still, so that the shot and the check see the same frame.
-    player->pause();
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::PausedState, 15000);
+    QVERIFY(showPausedAfter(window, 1000));
 
     QWidget *view = picture(window);
     const QPixmap shot = window->windowHandle()->screen()->grabWindow(window->winId());
-    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
-    QDir().mkpath(artifacts);
-    QVERIFY(shot.save(artifacts + QStringLiteral("/player.png")));
+    QVERIFY(keepShot(shot, QStringLiteral("player")));
 
     // The colour bars of the stand-in camera fill the picture area.
     const QRect area(view->mapTo(window, QPoint(0, 0)), view->size());
@@ -122,13 +135,7 @@ void TestPlayerScreenshot::pictureFillsTheVideoArea()
 
     QWidget list;
     auto *window = new AviPlayer(&list, video);
-    window->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    Phonon::MediaObject *player = playing(window);
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::PlayingState, 15000);
-    QTRY_VERIFY_WITH_TIMEOUT(player->currentTime() >= 500, 15000);
-    player->pause();
-    QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::PausedState, 15000);
+    QVERIFY(showPausedAfter(window, 500));
     // Resized once playing, since the first playing state puts the window at its stored place.
     if (windowSize.isValid()) {
         window->resize(windowSize);
@@ -149,13 +156,10 @@ void TestPlayerScreenshot::pictureFillsTheVideoArea()
                    && qAbs(extent.height() - fitted.height()) <= 2;
         },
         10000);
-    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
-    QDir().mkpath(artifacts);
     QVERIFY(
-        screen->grabWindow(0).save(artifacts
-                                   + QStringLiteral("/player-%1.png")
-                                         .arg(QString::fromLatin1(QTest::currentDataTag())
-                                                  .replace(QLatin1Char(' '), QLatin1Char('-')))));
+        keepShot(screen->grabWindow(0), QStringLiteral("player-")
+                                            + QString::fromLatin1(QTest::currentDataTag())
+                                                  .replace(QLatin1Char(' '), QLatin1Char('-'))));
     QVERIFY2(fills, qPrintable(QStringLiteral("picture %1 in an area of %2x%3, %4x%5 expected")
                                    .arg(describe(extent))
                                    .arg(area.width())
@@ -190,9 +194,7 @@ void TestPlayerScreenshot::unplayableFileKeepsTheVideoLayout()
     QTest::qWait(1000);
 
     const QPixmap shot = window->windowHandle()->screen()->grabWindow(window->winId());
-    const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
-    QDir().mkpath(artifacts);
-    QVERIFY(shot.save(artifacts + QStringLiteral("/player-refused.png")));
+    QVERIFY(keepShot(shot, QStringLiteral("player-refused")));
     QCOMPARE(shot.size(), QSize(826, 561));
 }
 
