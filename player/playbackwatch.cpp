@@ -31,6 +31,8 @@ PlaybackWatch::PlaybackWatch(Phonon::MediaObject *player, QObject *parent)
     connect(player, &Phonon::MediaObject::totalTimeChanged, this,
             [this](qint64 total) { length = qMax(length, total); });
     connect(player, &Phonon::MediaObject::finished, this, [this] {
+        if (!isOnWatched())
+            return;
         ended = true;
         noteTime(this->player->currentTime());
     });
@@ -44,7 +46,7 @@ void PlaybackWatch::watch(const Phonon::MediaSource &source)
     ended = false;
     waitedOut = false;
     length = -1;
-    if (player->state() == Phonon::PlayingState && sameMedia(player->currentSource(), source))
+    if (player->state() == Phonon::PlayingState && isOnWatched())
         patience.start();
 }
 
@@ -68,7 +70,7 @@ void PlaybackWatch::sourceUnplayable(const Phonon::MediaSource &source)
 
 void PlaybackWatch::stateChanged(Phonon::State newState)
 {
-    if (!watching || !sameMedia(player->currentSource(), watched))
+    if (!watching || !isOnWatched())
         return;
     switch (newState) {
     case Phonon::PlayingState:
@@ -106,7 +108,7 @@ void PlaybackWatch::sourceChanged(const Phonon::MediaSource &source)
 // Time that moved on tells a playback that plays.
 void PlaybackWatch::noteTime(qint64 time)
 {
-    if (time >= movedMs)
+    if (time >= movedMs && isOnWatched())
         standDown();
 }
 
@@ -128,8 +130,7 @@ void PlaybackWatch::judge()
         length = qMax(length, player->totalTime());
         stuck = player->currentTime() < movedMs;
     }
-    const bool playsNothing = stuck && (length < 0 || length >= shortestJudgedMs)
-                              && sameMedia(player->currentSource(), watched);
+    const bool playsNothing = stuck && (length < 0 || length >= shortestJudgedMs) && isOnWatched();
     const Phonon::MediaSource source = watched;
     standDown();
     if (!playsNothing)
@@ -149,6 +150,12 @@ void PlaybackWatch::standDown()
 bool PlaybackWatch::isWatching() const
 {
     return watching;
+}
+
+// The player may still play what it had before the watched source.
+bool PlaybackWatch::isOnWatched() const
+{
+    return sameMedia(player->currentSource(), watched);
 }
 
 bool PlaybackWatch::isPlayable(const Phonon::MediaSource &source) const

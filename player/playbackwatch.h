@@ -44,6 +44,7 @@ private:
     void timeUp();
     void judge();
     void standDown();
+    bool isOnWatched() const;
     bool isPlayable(const Phonon::MediaSource &source) const;
 
     Phonon::MediaObject *player;
