@@ -98,16 +98,17 @@ void TestPlaybackWatch::judgesWhatPlaysNothing()
     QFETCH(bool, userPauses);
     QFETCH(bool, reported);
 
-    // The stream outlives the player that reads it.
+    // The stream, the picture and what the signals fill outlive the player.
     const int given = endOfFrames(recorded, 3);
     QVERIFY(given > 0);
     StalledStream stream(recorded, given);
     Phonon::VideoWidget picture;
+    QList<Phonon::MediaSource> told;
+    QStringList reasons;
+    bool playing = false;
     auto player = std::make_unique<Phonon::MediaObject>();
     Phonon::createPath(player.get(), &picture);
     PlaybackWatch watch(player.get());
-    QList<Phonon::MediaSource> told;
-    QStringList reasons;
     connect(&watch, &PlaybackWatch::unplayable, this,
             [&](const Phonon::MediaSource &what, const QString &reason) {
                 told.append(what);
@@ -122,13 +123,13 @@ void TestPlaybackWatch::judgesWhatPlaysNothing()
         watch.sourcePlayable(source);
     else
         watch.sourceUnplayable(source);
+    // Connected after the watch, whose slot so runs first.
+    connect(player.get(), &Phonon::MediaObject::stateChanged, this,
+            [&playing](Phonon::State state) { playing |= state == Phonon::PlayingState; });
     player->setCurrentSource(source);
     player->play();
     if (userPauses) {
-        // Once the watch has been told of the play: its slot runs before this one.
-        bool playing = false;
-        connect(player.get(), &Phonon::MediaObject::stateChanged, this,
-                [&playing](Phonon::State state) { playing |= state == Phonon::PlayingState; });
+        // Once the watch has been told of the play.
         QTRY_VERIFY_WITH_TIMEOUT(playing, 15000);
         player->pause();
     }
