@@ -1,6 +1,7 @@
 #include "aviplayer.h"
 
 #include "mediacheck.h"
+#include "playbackwatch.h"
 #include "videodisplaywidget.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QSettings>
+#include <QSlider>
 #include <QTime>
 #include <QToolBar>
 
@@ -65,13 +67,6 @@ void readGeometry(const Store &store, const QSize &defaultSize, QWidget *window)
     window->move(pos);
 }
 
-// Two sources of the same file are the same media; Phonon's own comparison
-// only matches copies of one source.
-bool sameMedia(const Phonon::MediaSource &a, const Phonon::MediaSource &b)
-{
-    return a.type() == b.type() && a.url() == b.url() && a.deviceName() == b.deviceName();
-}
-
 QIcon playerIcon(const char *name)
 {
     return QIcon(QStringLiteral(":/player/media-%1.png").arg(QLatin1String(name)));
@@ -100,9 +95,16 @@ AviPlayer::AviPlayer(QWidget *parent, const QString &path)
     player->setTickInterval(1000);
 
     mediaCheck = new MediaCheck(this);
+    playbackWatch = new PlaybackWatch(player, this);
     connect(mediaCheck, &MediaCheck::unplayable, this, &AviPlayer::reportUnplayable);
+    connect(mediaCheck, &MediaCheck::unplayable, playbackWatch, &PlaybackWatch::sourceUnplayable);
+    connect(mediaCheck, &MediaCheck::playable, playbackWatch, &PlaybackWatch::sourcePlayable);
+    connect(playbackWatch, &PlaybackWatch::unplayable, this, &AviPlayer::reportUnplayable);
     connect(videoView, &VideoDisplayWidget::sourceDropped, this,
-            [this](const Phonon::MediaSource &dropped) { mediaCheck->check(dropped); });
+            [this](const Phonon::MediaSource &dropped) {
+                playbackWatch->watch(dropped);
+                mediaCheck->check(dropped);
+            });
     // Queued: the message must not hold the drop open.
     connect(videoView, &VideoDisplayWidget::sourceRefused, this, &AviPlayer::reportUnplayable,
             Qt::QueuedConnection);
@@ -110,6 +112,7 @@ AviPlayer::AviPlayer(QWidget *parent, const QString &path)
     if (problem.isEmpty()) {
         probe->setCurrentSource(source);
         player->setCurrentSource(source);
+        playbackWatch->watch(source);
         mediaCheck->check(source);
     } else {
         // The player gets nothing to open; the message comes over the shown window.
@@ -191,6 +194,10 @@ void AviPlayer::buildLayout()
 
     seekBar = new Phonon::SeekSlider(this);
     seekBar->setMediaObject(player);
+    // The slider's value is where each seek goes and where each tick puts it, so the time
+    // follows a seek at once, also while paused, when no tick comes.
+    if (auto *slider = seekBar->findChild<QSlider *>())
+        connect(slider, &QSlider::valueChanged, this, [this](int time) { tick(time); });
 
     QPalette palette;
     palette.setBrush(QPalette::Light, QBrush(Qt::darkGray));

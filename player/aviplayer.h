@@ -9,6 +9,7 @@
 #include <phonon/phononnamespace.h>
 
 class MediaCheck;
+class PlaybackWatch;
 class QAction;
 class QGridLayout;
 class QHBoxLayout;
@@ -90,6 +91,7 @@ private:
     int playCount = 0;
     QString videoPath;
     MediaCheck *mediaCheck = nullptr;
+    PlaybackWatch *playbackWatch = nullptr;
     // The last source the check found unplayable: what the back end makes of it says nothing
     // about the window it needs.
     Phonon::MediaSource refusedSource;

@@ -196,7 +196,7 @@ Verdict prerolledPicture(GstElement *playbin)
     GstSample *sample = nullptr;
     g_object_get(playbin, "sample", &sample, nullptr);
     if (!sample)
-        return Verdict{false, MediaCheck::tr("The file holds no picture that can be shown.")};
+        return Verdict{false, MediaCheck::noPicture()};
     gst_sample_unref(sample);
     return Verdict{};
 }
@@ -258,7 +258,9 @@ void MediaCheck::check(const Phonon::MediaSource &source)
     connect(watcher, &QFutureWatcher<Verdict>::finished, this, [this, watcher, source] {
         const Verdict verdict = watcher->result();
         watcher->deleteLater();
-        if (!verdict.playable)
+        if (verdict.playable)
+            emit playable(source);
+        else
             emit unplayable(source, verdict.reason);
     });
     const QUrl url = source.url();
@@ -285,11 +287,21 @@ QString MediaCheck::fileProblem(const QString &path)
     return regular ? QString() : tr("It is not a regular file.");
 }
 
+QString MediaCheck::noPicture()
+{
+    return tr("The file holds no picture that can be shown.");
+}
+
 Phonon::MediaSource fileSource(const QString &path)
 {
     if (path.isEmpty())
         return Phonon::MediaSource(QUrl());
     return Phonon::MediaSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool sameMedia(const Phonon::MediaSource &a, const Phonon::MediaSource &b)
+{
+    return a.type() == b.type() && a.url() == b.url() && a.deviceName() == b.deviceName();
 }
 
 QString sourceName(const Phonon::MediaSource &source)

@@ -18,8 +18,8 @@ class MediaCheck : public QObject
 public:
     explicit MediaCheck(QObject *parent = nullptr);
 
-    // Checks the source; unplayable() follows when it cannot be played. A
-    // check still running when this object is deleted reports nothing.
+    // Checks the source; playable() or unplayable() follows. A check still
+    // running when this object is deleted reports nothing.
     void check(const Phonon::MediaSource &source);
 
     // Why the file may not be given to a player, for the user; empty when it
@@ -27,13 +27,21 @@ public:
     // named pipe or a device can wait in it for ever. The check never waits.
     static QString fileProblem(const QString &path);
 
+    // Why a file that shows no picture cannot be played, for the user.
+    static QString noPicture();
+
 signals:
+    void playable(const Phonon::MediaSource &source);
     void unplayable(const Phonon::MediaSource &source, const QString &reason);
 };
 
 // The source of a local file, which need not exist; an empty path gives an
 // invalid source.
 Phonon::MediaSource fileSource(const QString &path);
+
+// Whether two sources are of the same media; Phonon's own comparison only
+// matches copies of one source.
+bool sameMedia(const Phonon::MediaSource &a, const Phonon::MediaSource &b);
 
 // The file or URL of a source, as the user would read it.
 QString sourceName(const Phonon::MediaSource &source);

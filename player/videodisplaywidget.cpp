@@ -12,6 +12,24 @@
 
 #include <phonon/MediaObject>
 
+namespace {
+
+// GStreamer's back end draws into an X11 overlay unless told otherwise. Where the X server has
+// no video scaler, the overlay's sink asks for pictures of its window's size, and the back end
+// takes that for the video's own size: the picture keeps the shape of the first window (a
+// square the height of the picture area) and never grows with the window. Its widget renderer
+// scales each picture into the widget with the video's aspect kept. The back end reads the mode
+// once, when it is loaded, so it is set as the program loads, before any thread runs; a mode
+// the user chose stays.
+void chooseWidgetRenderer()
+{
+    if (qEnvironmentVariableIsEmpty("PHONON_GST_VIDEOMODE"))
+        qputenv("PHONON_GST_VIDEOMODE", "software");
+}
+Q_CONSTRUCTOR_FUNCTION(chooseWidgetRenderer)
+
+} // namespace
+
 VideoDisplayWidget::VideoDisplayWidget(Phonon::MediaObject *player, Phonon::MediaObject *probe,
                                        QList<Phonon::MediaSource> *dropList, QWidget *parent)
     : Phonon::VideoWidget(parent)

@@ -4,14 +4,17 @@
 #include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
+#include "playbackwatch.h"
 #include "testsupport.h"
 
 #include <QAction>
 #include <QFile>
 #include <QJsonArray>
 #include <QLCDNumber>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtEndian>
 
 #include <phonon/MediaObject>
 
@@ -19,12 +22,12 @@
 
 namespace PlayerTest {
 
-bool recordVideo(const QString &folder, const QString &file, int frames)
+bool recordVideo(const QString &folder, const QString &file, int frames, const QSize &size)
 {
     if (!DeviceTable::use(folder + QStringLiteral("/devices.json"),
-                          QJsonArray{CaptureSources::fixedPipeline(320, 240)}))
+                          QJsonArray{CaptureSources::fixedPipeline(size.width(), size.height())}))
         return false;
-    auto controller = std::make_unique<Controller>(0, 1, 320, 240);
+    auto controller = std::make_unique<Controller>(0, 1, size.width(), size.height());
     ProcessingThread *processing = controller->processingThread.get();
     controller->captureThread->start(QThread::IdlePriority);
     processing->start(QThread::InheritPriority);
@@ -60,6 +63,81 @@ qint64 frameDataOffset(const QString &file)
     return at < 0 ? -1 : at + 4;
 }
 
+QByteArray withGarbageIndex(QByteArray avi, const QByteArray &index, IndexEntries entries,
+                            quint32 seed)
+{
+    const int at = avi.indexOf(index);
+    if (at < 0)
+        return QByteArray();
+    QRandomGenerator garbage(seed);
+    // The standard index: a 24-byte header, then offset and size per frame; the old index:
+    // chunk id, flags, offset and size per frame.
+    const bool standard = index == "ix00";
+    const int entrySize = standard ? 8 : 16;
+    const int first = at + 8 + (standard ? 24 : 0);
+    const int end
+        = standard ? first + entrySize * int(qFromLittleEndian<quint32>(avi.constData() + at + 12))
+                   : avi.size();
+    for (int entry = first + (entries == IndexEntries::All ? 0 : entrySize);
+         entry + entrySize <= end; entry += entrySize) {
+        // The offset and the size are the last two fields of an entry.
+        qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 8);
+        qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 4);
+    }
+    return avi;
+}
+
+QByteArray withGarbageIndexes(const QByteArray &avi, IndexEntries entries)
+{
+    return withGarbageIndex(withGarbageIndex(avi, "ix00", entries, 20), "idx1", entries, 21);
+}
+
+namespace {
+
+// The frame chunks of the movi list up to the standard index: calls `frame` with the number,
+// offset and size of each; false when the list is not whole.
+template<typename Frame>
+bool forEachFrame(const QByteArray &avi, Frame frame)
+{
+    const int movi = avi.indexOf("movi");
+    const int index = avi.indexOf("ix00", movi);
+    if (movi < 0 || index < 0)
+        return false;
+    int number = 0;
+    for (int chunk = movi + 4; chunk + 8 <= index; ++number) {
+        const int size = int(qFromLittleEndian<quint32>(avi.constData() + chunk + 4));
+        if (size < 0 || chunk + 8 + size > index)
+            return false;
+        if (!frame(number, chunk, size))
+            return true;
+        chunk += 8 + size + size % 2;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray withFlippedFrameBytes(QByteArray avi, int firstFrame, int interval)
+{
+    const bool whole = forEachFrame(avi, [&](int number, int chunk, int size) {
+        for (int at = chunk + 8; number >= firstFrame && at < chunk + 8 + size; at += interval)
+            avi[at] = char(~avi.at(at));
+        return true;
+    });
+    return whole ? avi : QByteArray();
+}
+
+int endOfFrames(const QByteArray &avi, int frames)
+{
+    int end = -1;
+    forEachFrame(avi, [&](int number, int chunk, int size) {
+        if (number + 1 == frames)
+            end = chunk + 8 + size;
+        return end < 0;
+    });
+    return end;
+}
+
 Phonon::MediaObject *playing(AviPlayer *window)
 {
     return window->findChild<Phonon::MediaObject *>(QStringLiteral("player"));
@@ -73,6 +151,11 @@ QAction *command(AviPlayer *window, const char *name)
 QWidget *picture(AviPlayer *window)
 {
     return window->findChild<QWidget *>(QStringLiteral("videoView"));
+}
+
+PlaybackWatch *playbackWatch(AviPlayer *window)
+{
+    return window->findChild<PlaybackWatch *>();
 }
 
 QLCDNumber *timeDisplay(AviPlayer *window)

@@ -1,5 +1,6 @@
 #include "aviplayer.h"
 #include "camdeskresources.h"
+#include "playbackwatch.h"
 #include "playertestsupport.h"
 #include "testsupport.h"
 #include "windowtestsupport.h"
@@ -136,30 +137,6 @@ QByteArray withStreamField(QByteArray avi, int field, quint32 value)
     return avi;
 }
 
-// The AVI with every entry of both its indexes still naming a frame, but at
-// offsets and sizes that lead nowhere.
-QByteArray withGarbageIndex(QByteArray avi)
-{
-    const int standard = avi.indexOf("ix00");
-    const int old = avi.indexOf("idx1");
-    if (standard < 0 || old < 0)
-        return QByteArray();
-    QRandomGenerator garbage(20);
-    const auto scramble = [&](int from, int to, int entrySize) {
-        // The offset and the size are the last two fields of an entry.
-        for (int entry = from; entry + entrySize <= to; entry += entrySize) {
-            qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 8);
-            qToLittleEndian(garbage.generate(), avi.data() + entry + entrySize - 4);
-        }
-    };
-    // The standard index: a 24-byte header, then offset and size per frame.
-    const int standardEntries = qFromLittleEndian<quint32>(avi.constData() + standard + 12);
-    scramble(standard + 8 + 24, standard + 8 + 24 + 8 * standardEntries, 8);
-    // The old index: chunk id, flags, offset and size per frame.
-    scramble(old + 8, avi.size(), 16);
-    return avi;
-}
-
 } // namespace
 
 class TestAviPlayer : public QObject
@@ -174,10 +151,12 @@ private slots:
     void playsARecording();
     void elapsedTime_data();
     void elapsedTime();
+    void elapsedTimeFollowsSeeks_data();
+    void elapsedTimeFollowsSeeks();
     void unplayableFilesAreReported_data();
     void unplayableFilesAreReported();
-    void cutOffRecordingPlaysWhatItHolds_data();
-    void cutOffRecordingPlaysWhatItHolds();
+    void damagedRecordingPlaysWhatItHolds_data();
+    void damagedRecordingPlaysWhatItHolds();
     void onlyRegularFilesAreOpened_data();
     void onlyRegularFilesAreOpened();
 
@@ -187,6 +166,7 @@ private slots:
     void dropWithoutUrlsIsRefused();
     void openedVideoPlaysOnce();
     void droppedFilesQueueNearTheEnd();
+    void unplayableDropIsReportedAndForgotten_data();
     void unplayableDropIsReportedAndForgotten();
     void dropOfWhatIsNoFileIsRefused_data();
     void dropOfWhatIsNoFileIsRefused();
@@ -368,6 +348,45 @@ void TestAviPlayer::elapsedTime()
     QVERIFY(shows(timeDisplay(window), shown));
 }
 
+void TestAviPlayer::elapsedTimeFollowsSeeks_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<int>("seekTo");
+    QTest::addColumn<QString>("shown");
+    // The recording is at least 2.5 s long.
+    QTest::newRow("paused, forward") << true << 2300 << QStringLiteral("00:02");
+    QTest::newRow("paused, back to the start") << true << 200 << QStringLiteral("00:00");
+    QTest::newRow("playing, forward") << false << 2300 << QStringLiteral("00:02");
+    QTest::newRow("playing, back to the start") << false << 200 << QStringLiteral("00:00");
+}
+
+void TestAviPlayer::elapsedTimeFollowsSeeks()
+{
+    QFETCH(bool, paused);
+    QFETCH(int, seekTo);
+    QFETCH(QString, shown);
+    AviPlayer *window = open(recording);
+    Phonon::MediaObject *player = playing(window);
+    QVERIFY(waitForState(window, Phonon::PlayingState));
+    QTRY_VERIFY_WITH_TIMEOUT(shows(timeDisplay(window), QStringLiteral("00:01")), 10000);
+    if (paused) {
+        command(window, "pauseAct")->trigger();
+        QVERIFY(waitForState(window, Phonon::PausedState));
+    }
+
+    // A seek as the slider makes it: the time shows the new place before any tick could.
+    auto *slider = window->findChild<Phonon::SeekSlider *>()->findChild<QSlider *>();
+    QVERIFY(slider);
+    slider->setValue(seekTo);
+    QVERIFY(shows(timeDisplay(window), shown));
+    if (!paused)
+        return;
+    // Held there while the picture moves.
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(player->currentTime() - seekTo) < 200, 10000);
+    QCOMPARE(signalled.value(window), Phonon::PausedState);
+    QVERIFY(shows(timeDisplay(window), shown));
+}
+
 void TestAviPlayer::unplayableFilesAreReported_data()
 {
     QTest::addColumn<QString>("file");
@@ -397,7 +416,12 @@ void TestAviPlayer::unplayableFilesAreReported_data()
     const QString noScale = folder.filePath(QStringLiteral("noscale.avi"));
     QVERIFY(writeFile(noScale, withStreamField(recorded, 5, 0)));
     const QString badIndex = folder.filePath(QStringLiteral("badindex.avi"));
-    QVERIFY(writeFile(badIndex, withGarbageIndex(recorded)));
+    QVERIFY(writeFile(badIndex, withGarbageIndexes(recorded, IndexEntries::All)));
+    // These pass for playable on their first picture, and then play nothing.
+    const QString indexPastFirst = folder.filePath(QStringLiteral("indexpastfirst.avi"));
+    QVERIFY(writeFile(indexPastFirst, withGarbageIndexes(recorded, IndexEntries::PastTheFirst)));
+    const QString flippedPastFirst = folder.filePath(QStringLiteral("flippedpastfirst.avi"));
+    QVERIFY(writeFile(flippedPastFirst, withFlippedFrameBytes(recorded, 1, 3)));
 
     QTest::newRow("not a video") << text;
     QTest::newRow("empty") << empty;
@@ -408,6 +432,8 @@ void TestAviPlayer::unplayableFilesAreReported_data()
     QTest::newRow("rate 0xFFFFFFFF") << endlessRate;
     QTest::newRow("scale 0") << noScale;
     QTest::newRow("garbage index") << badIndex;
+    QTest::newRow("garbage index past the first frame") << indexPastFirst;
+    QTest::newRow("flipped bytes in every frame past the first") << flippedPastFirst;
 }
 
 void TestAviPlayer::unplayableFilesAreReported()
@@ -431,9 +457,12 @@ void TestAviPlayer::unplayableFilesAreReported()
     QCOMPARE(pictureCell(window), QPoint(0, 0));
     QCOMPARE(window->size(), QSize(826, 561));
     QCOMPARE(store(typeStore)->value(QStringLiteral("playerTypeFlag")), QVariant(false));
+    // Told once: the playback is judged only for what the check passed.
+    QTRY_VERIFY_WITH_TIMEOUT(!playbackWatch(window)->isWatching(), 15000);
+    QCOMPARE(closer->titles.size(), 1);
 }
 
-void TestAviPlayer::cutOffRecordingPlaysWhatItHolds_data()
+void TestAviPlayer::damagedRecordingPlaysWhatItHolds_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<qint64>("least");
@@ -451,14 +480,24 @@ void TestAviPlayer::cutOffRecordingPlaysWhatItHolds_data()
     QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
     QVERIFY(QFileInfo(killed).size() > 100000);
 
+    // Damage the decoder works round, and an old index that the standard one makes unneeded.
+    const QByteArray recorded = readFile(recording);
+    const QString flipped = folder.filePath(QStringLiteral("flipped.avi"));
+    QVERIFY(writeFile(flipped, withFlippedFrameBytes(recorded, 1, 100)));
+    const QString oldIndex = folder.filePath(QStringLiteral("oldindex.avi"));
+    QVERIFY(writeFile(oldIndex, withGarbageIndex(recorded, "idx1", IndexEntries::All, 21)));
+
     // The time each one plays: the killed one was writing 4 s at 25 frames per
     // second, and what it had not flushed yet is lost.
     QTest::newRow("cut in half") << half << recordingMs * 3 / 10 << recordingMs * 6 / 10;
     QTest::newRow("cut to a quarter") << quarter << recordingMs / 10 << recordingMs * 35 / 100;
     QTest::newRow("killed while recording") << killed << qint64(2000) << qint64(4000);
+    QTest::newRow("a byte in a hundred of its frames flipped")
+        << flipped << recordingMs * 9 / 10 << recordingMs * 11 / 10;
+    QTest::newRow("garbage old index") << oldIndex << recordingMs * 9 / 10 << recordingMs * 11 / 10;
 }
 
-void TestAviPlayer::cutOffRecordingPlaysWhatItHolds()
+void TestAviPlayer::damagedRecordingPlaysWhatItHolds()
 {
     QFETCH(QString, file);
     QFETCH(qint64, least);
@@ -612,23 +651,35 @@ void TestAviPlayer::droppedFilesQueueNearTheEnd()
     QVERIFY(closer->titles.isEmpty());
 }
 
-void TestAviPlayer::unplayableDropIsReportedAndForgotten()
+void TestAviPlayer::unplayableDropIsReportedAndForgotten_data()
 {
-    AviPlayer *window = open(recording);
-    Phonon::MediaObject *player = playing(window);
-    QVERIFY(waitForState(window, Phonon::PlayingState));
+    QTest::addColumn<QString>("file");
     // A photo, which the back end would show as a video of one frame.
     const QString photo = folder.filePath(QStringLiteral("dropped photo.avi"));
     QImage bars(160, 120, QImage::Format_RGB32);
     bars.fill(Qt::darkMagenta);
     QVERIFY(bars.save(photo, "JPG"));
-    for (const QString &file : {clipA, photo}) {
-        const auto data = urlData({file});
+    // A recording that passes for playable and then plays nothing.
+    const QString leadsNowhere = folder.filePath(QStringLiteral("dropped nowhere.avi"));
+    QVERIFY(writeFile(leadsNowhere,
+                      withGarbageIndexes(readFile(recording), IndexEntries::PastTheFirst)));
+    QTest::newRow("a photo") << photo;
+    QTest::newRow("a recording that plays nothing") << leadsNowhere;
+}
+
+void TestAviPlayer::unplayableDropIsReportedAndForgotten()
+{
+    QFETCH(QString, file);
+    AviPlayer *window = open(recording);
+    Phonon::MediaObject *player = playing(window);
+    QVERIFY(waitForState(window, Phonon::PlayingState));
+    for (const QString &dropped : {clipA, file}) {
+        const auto data = urlData({dropped});
         QVERIFY(drop(picture(window), data.get()));
     }
     QTRY_COMPARE_WITH_TIMEOUT(closer->titles, QStringList{QStringLiteral("Error opening files")},
                               15000);
-    QVERIFY(closer->texts.first().startsWith(QDir::toNativeSeparators(photo)));
+    QVERIFY(closer->texts.first().startsWith(QDir::toNativeSeparators(file)));
 
     // The failed file left the list: B takes its place after A.
     const auto data = urlData({clipB});
