@@ -452,10 +452,16 @@ void TestAviPlayer::unplayableFilesAreReported()
     QVERIFY(window->isVisible());
     QCOMPARE(commands(window), (QList<bool>{true, false, false}));
     // Nothing in the file tells of sound without picture: the window keeps its video layout.
-    QTest::qWait(1000);
+    const bool keptTheLayout = staysFor(
+        [&] {
+            return picture(window)->isVisible() && pictureCell(window) == QPoint(0, 0)
+                   && window->size() == QSize(826, 561);
+        },
+        1000);
     QVERIFY(picture(window)->isVisible());
     QCOMPARE(pictureCell(window), QPoint(0, 0));
     QCOMPARE(window->size(), QSize(826, 561));
+    QVERIFY(keptTheLayout);
     QCOMPARE(store(typeStore)->value(QStringLiteral("playerTypeFlag")), QVariant(false));
     // Told once: the playback is judged only for what the check passed.
     QTRY_VERIFY_WITH_TIMEOUT(!playbackWatch(window)->isWatching(), 15000);

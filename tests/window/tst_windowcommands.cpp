@@ -389,9 +389,9 @@ void TestWindowCommands::videoRecording()
     video->setChecked(false);
     PhotoView *videos = list("VideolistView");
     QTRY_COMPARE_WITH_TIMEOUT(videos->entries.size(), 1, 3000);
+    // It blinks no more: no change in more than two blinks' time.
     const int changesAfterStop = iconChanges.count();
-    QTest::qWait(1200);
-    QCOMPARE(iconChanges.count(), changesAfterStop);
+    QVERIFY(staysFor([&] { return iconChanges.count() == changesAfterStop; }, 1200));
 
     const QString avi = videos->entries.first()->filePath();
     QVERIFY(avi.endsWith(QStringLiteral(".avi")));
@@ -488,8 +488,7 @@ void TestWindowCommands::unusableFolderSettingIsReported()
     // Told once only.
     window.reset();
     buildWindow({});
-    QTest::qWait(200);
-    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(staysFor([&] { return closer.texts.size() == 1; }, 200));
 }
 
 void TestWindowCommands::fillingDiskStopsTheRecording()
@@ -515,8 +514,7 @@ void TestWindowCommands::fillingDiskStopsTheRecording()
     QVERIFY(!video->isChecked());
     // The icon blinks no more.
     QSignalSpy iconChanges(video, &QAction::changed);
-    QTest::qWait(1200);
-    QCOMPARE(iconChanges.count(), 0);
+    QVERIFY(staysFor([&] { return iconChanges.isEmpty(); }, 1200));
 
     // Closed in time, with its index: it plays, and every frame it counts decodes.
     QVERIFY(readFile(avi).contains("idx1"));
@@ -1015,8 +1013,7 @@ void TestWindowCommands::hoverPreview()
     other.fill(Qt::red);
     QVERIFY(other.save(picture));
     emit photos->mouseInItem(picture);
-    QTest::qWait(100);
-    QCOMPARE(preview->toolTip(), QStringLiteral("200*150"));
+    QVERIFY(staysFor([&] { return preview->toolTip() == QStringLiteral("200*150"); }, 100));
 
     emit photos->mouseOutItem();
     QVERIFY(!preview->isVisible());
