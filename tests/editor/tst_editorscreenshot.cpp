@@ -241,11 +241,12 @@ void TestEditorScreenshot::editorShowsItsDrawings()
     press({60, 250});
     release({60, 250});
     QTest::keyClicks(view->viewport(), QStringLiteral("Crack at the rim"));
-    // A click elsewhere ends the note.
+    // A click elsewhere ends the note; the screen is taken once the view has painted that.
     chooseTool("drawButton", QStringLiteral("Line"));
+    const int paintsBefore = viewPaints.paints;
     press({600, 20});
     release({600, 20});
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > paintsBefore, 5000);
 
     const QImage shot = screenshot(QStringLiteral("editor.png"));
 
@@ -327,12 +328,16 @@ void TestEditorScreenshot::calibrationInPixelsSaysWhyAndCanBeLeft()
     bool labelHasRoom = false;
     QRect cancel;
     bool clicked = false;
+    PaintCount dialogPaints;
     DialogAnswer<MagDialog> answer([&](MagDialog *dialog) {
-        if (!QTest::qWaitForWindowExposed(dialog)) {
+        // Taken once the dialog has been painted on the screen, from here on.
+        dialog->installEventFilter(&dialogPaints);
+        dialog->update();
+        if (!QTest::qWaitForWindowExposed(dialog)
+            || !QTest::qWaitFor([&] { return dialogPaints.paints > 0; }, 5000)) {
             dialog->reject();
             return;
         }
-        QTest::qWait(300);
         shot = dialog->windowHandle()->screen()->grabWindow(dialog->winId()).toImage();
         shot.save(QStringLiteral(ARTIFACTS_DIR "/calibration-in-pixels.png"));
         auto *unitLabel = dialog->findChild<QLabel *>(QStringLiteral("UnitLabel"));

@@ -1,6 +1,7 @@
 #include "playertestsupport.h"
 
 #include "aviplayer.h"
+#include "camdeskresources.h"
 #include "capturesources.h"
 #include "controller.h"
 #include "engineshutdown.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QLCDNumber>
 #include <QRandomGenerator>
@@ -17,6 +19,8 @@
 #include <QtEndian>
 
 #include <phonon/MediaObject>
+
+#include <opencv2/videoio.hpp>
 
 #include <memory>
 
@@ -174,6 +178,90 @@ bool shows(QLCDNumber *display, const QString &text)
     reference.resize(display->size());
     reference.display(text);
     return reference.grab().toImage() == display->grab().toImage();
+}
+
+QList<bool> commands(AviPlayer *window)
+{
+    return {command(window, "playAct")->isEnabled(), command(window, "pauseAct")->isEnabled(),
+            command(window, "stopAct")->isEnabled()};
+}
+
+QPoint pictureCell(AviPlayer *window)
+{
+    auto *grid = qobject_cast<QGridLayout *>(window->centralWidget()->layout());
+    const int index = grid->indexOf(picture(window));
+    if (index < 0)
+        return QPoint(-1, -1);
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(index, &row, &column, &rows, &columns);
+    return QPoint(column, row);
+}
+
+std::unique_ptr<QSettings> store(const StoreName &name)
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QString::fromLatin1(name.organisation),
+                                       QString::fromLatin1(name.application));
+}
+
+void PlayerFixture::initTestCase()
+{
+    camdeskInitResources();
+    QVERIFY(folder.isValid());
+    recording = folder.filePath(QStringLiteral("recording.avi"));
+    QVERIFY(recordVideo(folder.path(), recording, 90));
+    cv::VideoCapture video(QFile::encodeName(recording).toStdString(), cv::CAP_FFMPEG);
+    QVERIFY(video.isOpened());
+    recordingMs
+        = qRound64(video.get(cv::CAP_PROP_FRAME_COUNT) * 1000.0 / video.get(cv::CAP_PROP_FPS));
+    QVERIFY2(recordingMs >= 2500, qPrintable(QString::number(recordingMs)));
+
+    clipA = folder.filePath(QStringLiteral("a.avi"));
+    clipB = folder.filePath(QStringLiteral("b.avi"));
+    // Long enough that the back end announces their end while they play, not
+    // while they load.
+    QVERIFY(writeClip(clipA, 75, cv::Size(160, 120)));
+    QVERIFY(writeClip(clipB, 80, cv::Size(200, 150)));
+}
+
+void PlayerFixture::init()
+{
+    for (const StoreName &name : {typeStore, audioRead, videoRead, audioWrite, videoWrite})
+        store(name)->clear();
+    list = std::make_unique<QWidget>();
+    closer = std::make_unique<WindowTest::ModalCloser>();
+}
+
+void PlayerFixture::cleanup()
+{
+    list.reset();
+    closer.reset();
+    signalled.clear();
+}
+
+AviPlayer *PlayerFixture::create(const QString &file)
+{
+    auto *window = new AviPlayer(list.get(), file);
+    // Connected after the window's own slot, so the window has seen the state.
+    connect(playing(window), &Phonon::MediaObject::stateChanged, this,
+            [this, window](Phonon::State state) { signalled.insert(window, state); });
+    return window;
+}
+
+AviPlayer *PlayerFixture::open(const QString &file)
+{
+    AviPlayer *window = create(file);
+    window->showNormal();
+    return window;
+}
+
+bool PlayerFixture::waitForState(AviPlayer *window, Phonon::State state, int timeoutMs)
+{
+    return QTest::qWaitFor([&] { return signalled.value(window, Phonon::LoadingState) == state; },
+                           timeoutMs);
 }
 
 } // namespace PlayerTest

@@ -1,6 +1,7 @@
 #include "aviplayer.h"
 #include "camdeskresources.h"
 #include "playertestsupport.h"
+#include "testsupport.h"
 #include "windowtestsupport.h"
 
 #include <QDir>
@@ -191,7 +192,7 @@ void TestPlayerScreenshot::unplayableFileKeepsTheVideoLayout()
                               15000);
     Phonon::MediaObject *player = playing(window);
     QTRY_VERIFY_WITH_TIMEOUT(player->state() == Phonon::StoppedState, 15000);
-    QTest::qWait(1000);
+    QVERIFY(staysFor([&] { return window->size() == QSize(826, 561); }, 1000));
 
     const QPixmap shot = window->windowHandle()->screen()->grabWindow(window->winId());
     QVERIFY(keepShot(shot, QStringLiteral("player-refused")));

@@ -74,6 +74,12 @@
 // Menus (menuentry.h). menuEntry(menu, text) finds an entry by its text in a
 // menu and its submenus.
 //
+// What must not happen (staysfor.h). staysFor(condition, ms) waits the time out and tells
+// whether the condition held throughout (a timer that must not fire again, a process that
+// must not end): for checking that nothing happens. Whatever stands for "until it happened"
+// waits for it with QTRY_VERIFY, QSignalSpy::wait or QTest::qWaitFor, never a fixed qWait;
+// a fixed qWait is only for time that must pass (a clock second to turn), and says so.
+//
 // The X mouse (xmouse.h). Under Xvfb an XMouse moves the server's pointer and presses its
 // first button through the XTEST extension, so that the program gets the events a user's
 // mouse would give, delivered by the server to whatever window lies under the pointer.
@@ -97,6 +103,7 @@
 #include "recordingdevice.h"
 #include "stalledpipe.h"
 #include "standincamera.h"
+#include "staysfor.h"
 #include "sysfstree.h"
 #include "testfiles.h"
 #include "videofiles.h"

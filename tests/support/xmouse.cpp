@@ -67,6 +67,8 @@ void XMouse::press(int button, bool down)
 void XMouse::settle()
 {
     XSync(display->connection, False);
-    // The server's events reach the program through its own connection.
+    // The server sends the events on the connection of the window under the pointer, this
+    // program's or another one's (a program under test): nothing seen from this connection
+    // tells when they have been handled, so a fixed time lets them through.
     QTest::qWait(150);
 }

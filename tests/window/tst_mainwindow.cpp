@@ -354,9 +354,10 @@ void TestMainWindow::connectsWithinOneRetry()
     }
     waitForFrames();
     QCOMPARE(shownFrame(window.get()).size(), QSize(320, 240));
-    // Once connected, no further search is made.
-    QTest::qWait(1700);
-    QCOMPARE(log.messages().count(QStringLiteral("USB 2861 DEVICE")), 1);
+    // Once connected, no further search is made: none in more than a retry interval.
+    QVERIFY2(staysFor([&] { return log.messages().count(QStringLiteral("USB 2861 DEVICE")) == 1; },
+                      1700),
+             qPrintable(log.messages().join(QLatin1Char('\n'))));
 }
 
 void TestMainWindow::showsTheCamerasRealSize_data()
@@ -549,7 +550,8 @@ void TestMainWindow::plantedLibraryIsNotLoaded()
     MessageLog log;
     buildWindow();
     waitForFrames();
-    QTest::qWait(300);
+    // Each frame shown polls the snapshot button.
+    QVERIFY(waitForNewFrames(window.get(), 10, 10000));
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     QVERIFY(!maps.readAll().contains("libsnapwatch"));

@@ -197,9 +197,9 @@ void TestProgram::startsAndShowsTheCamera()
     QByteArray output;
     QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
     QVERIFY(waitForOutput(*camdesk, &output, "Language= \"ko_KR\"", 5000));
-    QTest::qWait(500);
+    // Up and running, it goes on running and writes no error.
+    QVERIFY(staysFor([&] { return camdesk->state() == QProcess::Running; }, 500));
     output += camdesk->readAll();
-    QCOMPARE(camdesk->state(), QProcess::Running);
     camdesk->kill();
     camdesk->waitForFinished();
 
@@ -355,8 +355,7 @@ void TestProgram::writePastTheFileSizeLimitLeavesNothing()
     // Reported as a photo that could not be saved, and the program goes on.
     QVERIFY2(waitForOutput(*camdesk, &output, "The photo could not be saved in", 15000),
              output.constData());
-    QTest::qWait(500);
-    QCOMPARE(camdesk->state(), QProcess::Running);
+    QVERIFY(staysFor([&] { return camdesk->state() == QProcess::Running; }, 500));
     QCOMPARE(QDir(photoFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList());
     camdesk->kill();

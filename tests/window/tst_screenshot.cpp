@@ -49,22 +49,28 @@ void TestScreenshot::windowShowsLiveFrames()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(&window), 10000);
-    QTest::qWait(500);
 
-    const QPixmap shot = window.windowHandle()->screen()->grabWindow(window.winId());
+    // The colours the screen shows in the live view, until the bars have reached it.
+    auto *view = window.findChild<QWidget *>(QStringLiteral("frameLabel"));
+    const QRect liveArea(view->mapTo(&window, QPoint(0, 0)), view->size());
+    QPixmap shot;
+    const auto shownColours = [&] {
+        shot = window.windowHandle()->screen()->grabWindow(window.winId());
+        const QImage live = shot.toImage().copy(liveArea).convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < live.height(); y += 4) {
+            for (int x = 0; x < live.width(); x += 4)
+                colours.insert(live.pixel(x, y) & 0xf0f0f0);
+        }
+        return colours.size();
+    };
+    int colours = 0;
+    const bool barsShown = QTest::qWaitFor([&] { return (colours = shownColours()) >= 6; }, 10000);
+
     const QString artifacts = QStringLiteral(ARTIFACTS_DIR);
     QDir().mkpath(artifacts);
     QVERIFY(shot.save(artifacts + QStringLiteral("/mainwindow.png")));
-
-    auto *view = window.findChild<QWidget *>(QStringLiteral("frameLabel"));
-    const QRect liveArea(view->mapTo(&window, QPoint(0, 0)), view->size());
-    const QImage live = shot.toImage().copy(liveArea).convertToFormat(QImage::Format_RGB32);
-    QSet<QRgb> colours;
-    for (int y = 0; y < live.height(); y += 4) {
-        for (int x = 0; x < live.width(); x += 4)
-            colours.insert(live.pixel(x, y) & 0xf0f0f0);
-    }
-    QVERIFY2(colours.size() >= 6, qPrintable(QString::number(colours.size())));
+    QVERIFY2(barsShown, qPrintable(QString::number(colours)));
 }
 
 // The window as it first opens: the live view's 640 x 480 whole between the tool bar and the

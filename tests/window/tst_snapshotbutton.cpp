@@ -92,8 +92,7 @@ void TestSnapshotButton::pressTakesExactlyOnePhoto()
     const QDir photos(GlobelSettings::instance()->photoDirectory);
     QTRY_COMPARE_WITH_TIMEOUT(photos.entryList(QDir::Files).size(), 1, 5000);
     // Later frames poll again but find the latch cleared; other bits stay.
-    QTest::qWait(500);
-    QCOMPARE(photos.entryList(QDir::Files).size(), 1);
+    QVERIFY(staysFor([&] { return photos.entryList(QDir::Files).size() == 1; }, 500));
     QCOMPARE(registerByte0C(), '\x01');
     QTRY_COMPARE_WITH_TIMEOUT(
         window->findChild<PhotoView *>(QStringLiteral("PhotolistView"))->entries.size(), 1, 5000);
@@ -108,8 +107,8 @@ void TestSnapshotButton::noPressNoPhoto()
 {
     writeRegisters(0x00);
     buildWindowWithCamera();
-    QTest::qWait(500);
-    QVERIFY(QDir(GlobelSettings::instance()->photoDirectory).isEmpty());
+    QVERIFY(
+        staysFor([] { return QDir(GlobelSettings::instance()->photoDirectory).isEmpty(); }, 500));
 }
 
 void TestSnapshotButton::closedAndUnloadedAfterTheEngine()

@@ -269,8 +269,7 @@ void TestTimedCapture::startNeedsALaterTime()
     for (const char *name : {"startButton", "dateTimeEdit", "spinInterval", "spinTotalNumber",
                              "radioPhoto", "radioVideo"})
         QVERIFY2(field<QWidget>(dialog.get(), name)->isEnabled(), name);
-    QTest::qWait(300);
-    QCOMPARE(captures.count(), 0);
+    QVERIFY(staysFor([&] { return captures.isEmpty(); }, 300));
 }
 
 void TestTimedCapture::photoSeries()
@@ -388,8 +387,7 @@ void TestTimedCapture::stopDuringARecording()
 
     // The wait's own stop follows; nothing more is recorded.
     QTRY_COMPARE_WITH_TIMEOUT(records, QList<bool>({true, false, false}), 5000);
-    QTest::qWait(1500);
-    QCOMPARE(records, QList<bool>({true, false, false}));
+    QVERIFY(staysFor([&] { return records == QList<bool>({true, false, false}); }, 1500));
     QVERIFY(dialog);
 
     // A new series starts normally; a total of one closes the dialog after it.
@@ -412,8 +410,7 @@ void TestTimedCapture::closeDuringARecording()
             QTimer::singleShot(300, this, [&] {
                 dialog->close();
                 // Not deleted while its recording wait still runs.
-                QTest::qWait(200);
-                aliveAfterClose = !dialog.isNull();
+                aliveAfterClose = staysFor([&] { return !dialog.isNull(); }, 200);
                 orphanAfterClose = aliveAfterClose && !dialog->parent();
             });
     });
@@ -423,8 +420,7 @@ void TestTimedCapture::closeDuringARecording()
     QVERIFY(orphanAfterClose);
     // The recording ran to its end; the series ended with the dialog.
     QCOMPARE(records, QList<bool>({true, false}));
-    QTest::qWait(1500);
-    QCOMPARE(records, QList<bool>({true, false}));
+    QVERIFY(staysFor([&] { return records == QList<bool>({true, false}); }, 1500));
     QVERIFY(owner->findChildren<MyTimer *>().isEmpty());
 }
 
@@ -550,8 +546,7 @@ void TestTimedCapture::recordingOfLessThanASecondIsRefused()
     QVERIFY(!pollTimer(dialog.get())->isActive());
     QVERIFY(field<QPushButton>(dialog.get(), "startButton")->isEnabled());
     QVERIFY(field<QSpinBox>(dialog.get(), "spinVideoTime")->isEnabled());
-    QTest::qWait(2500);
-    QCOMPARE(records.count(), 0);
+    QVERIFY(staysFor([&] { return records.isEmpty(); }, 2500));
 }
 
 QTEST_MAIN(TestTimedCapture)

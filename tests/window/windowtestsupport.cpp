@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "photoview.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -173,6 +174,70 @@ void ModalCloser::closeModal()
         texts.append(box->text());
     }
     modal->close();
+}
+
+WindowFixture::~WindowFixture() = default;
+
+void WindowFixture::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+}
+
+void WindowFixture::init()
+{
+    scratch = std::make_unique<QTemporaryDir>();
+    QVERIFY(scratch->isValid());
+    resetSettings(scratch->path());
+    QDir::setCurrent(scratch->path());
+}
+
+void WindowFixture::cleanup()
+{
+    window.reset();
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    scratch.reset();
+}
+
+void WindowFixture::buildWindow(const QList<StandInCamera> &cameras)
+{
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), cameras);
+    window = std::make_unique<MainWindow>();
+    window->show();
+}
+
+void WindowFixture::waitForFrames()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+}
+
+MagLineEdit *WindowFixture::magBox() const
+{
+    return window->findChild<MagLineEdit *>();
+}
+
+PhotoView *WindowFixture::list(const char *name) const
+{
+    return child<PhotoView>(window.get(), name);
+}
+
+QStringList WindowFixture::photoFiles() const
+{
+    return QDir(GlobelSettings::instance()->photoDirectory).entryList(QDir::Files, QDir::Name);
+}
+
+PreviewWindow *WindowFixture::openListedPhoto()
+{
+    const QString path = QDir(GlobelSettings::instance()->photoDirectory)
+                             .filePath(QStringLiteral("250101120000000.jpg"));
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(Qt::darkCyan);
+    if (!photo.save(path))
+        return nullptr;
+    PhotoView *photos = list("PhotolistView");
+    photos->addFile(path);
+    photos->openItem(photos->model()->index(photos->model()->rowCount() - 1, 0));
+    return photos->openWindows.value(path);
 }
 
 } // namespace WindowTest

@@ -1,14 +1,24 @@
 #ifndef WINDOWTESTSUPPORT_H
 #define WINDOWTESTSUPPORT_H
 
+#include "standincamera.h"
+
 #include <QImage>
+#include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <memory>
+
+class MagLineEdit;
 class MainWindow;
+class PhotoView;
+class PreviewWindow;
 class QAction;
 class QLabel;
 class QWidget;
@@ -57,6 +67,34 @@ public:
 private:
     void closeModal();
     QTimer timer;
+};
+
+// The base of a test class whose cases drive the whole window on stand-in cameras. Each case
+// runs in a scratch folder of its own (the working folder too) with first-run settings, and
+// the window it builds goes before the folder at the case's end.
+class WindowFixture : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~WindowFixture() override;
+
+protected:
+    void buildWindow(const QList<StandInCamera> &cameras = {StandInCamera()});
+    void waitForFrames();
+    MagLineEdit *magBox() const;
+    PhotoView *list(const char *name) const;
+    QStringList photoFiles() const;
+    // A photo in the photo folder, listed and open in its editor.
+    PreviewWindow *openListedPhoto();
+
+    std::unique_ptr<QTemporaryDir> scratch;
+    std::unique_ptr<MainWindow> window;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
 };
 
 } // namespace WindowTest
