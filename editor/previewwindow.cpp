@@ -2,6 +2,7 @@
 
 #include "calibrationwriter.h"
 #include "diagramscene.h"
+#include "fileidentity.h"
 #include "globelsettings.h"
 #include "measurecontext.h"
 #include "penstyleaction.h"
@@ -40,8 +41,6 @@
 
 #include <utility>
 
-#include <sys/stat.h>
-
 namespace {
 
 const QSize toolIconSize(32, 32);
@@ -56,15 +55,6 @@ QWidget *expandingSpace()
     auto *space = new QWidget;
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return space;
-}
-
-// Also through a link or under another name of the same file.
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat first, second;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0
-           && ::stat(QFile::encodeName(b).constData(), &second) == 0
-           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -750,7 +740,8 @@ PreviewWindow::SaveResult PreviewWindow::saveRendering()
     if (name.isEmpty())
         return SaveResult::Cancelled;
     // The picture shown keeps its own pixels; only the calibration is ever written into it.
-    if (sameFile(name, fileName)) {
+    // Also through a link or under another name of the same file.
+    if (FileIdentity::sameFile(name, fileName)) {
         QMessageBox::warning(this, tr("Image not saved"),
                              tr("%1 is the picture shown: save the annotated picture under "
                                 "another name.")

@@ -2,6 +2,7 @@
 
 #include "aviplayer.h"
 #include "desktoptrash.h"
+#include "fileidentity.h"
 #include "picturereader.h"
 #include "previewwindow.h"
 #include "thumbnaildelegate.h"
@@ -135,13 +136,6 @@ QVector<TrashResult> moveAllToTrash(const QStringList &paths)
         results << result;
     }
     return results;
-}
-
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a), second(b);
-    return first.exists() && second.exists()
-           && first.canonicalFilePath() == second.canonicalFilePath();
 }
 
 } // namespace
@@ -654,8 +648,9 @@ void PhotoView::saveAs(const QString &path)
     const QString name = QFileDialog::getSaveFileName(
         this, video ? QStringLiteral("Save a AVI movie...") : QStringLiteral("Save a JPG image..."),
         QString(), video ? QStringLiteral("Movies (*.avi)") : QStringLiteral("Images (*.jpg)"));
-    // Cancelled, or the file itself, which is never removed in favour of itself.
-    if (name.isEmpty() || sameFile(path, name))
+    // Cancelled, or the file itself under any of its names, which is never removed in favour of
+    // itself.
+    if (name.isEmpty() || FileIdentity::sameFile(path, name))
         return;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, name] {
