@@ -1,6 +1,7 @@
 #include "photoview.h"
 
 #include "aviplayer.h"
+#include "descriptorwrite.h"
 #include "desktoptrash.h"
 #include "fileidentity.h"
 #include "picturereader.h"
@@ -59,19 +60,6 @@ QString summary(const QStringList &lines)
     return text.join(QLatin1Char('\n'));
 }
 
-// False once a write fails; a write that was cut short is taken up again, so that the one
-// that fails writes nothing and its error is the system's reason.
-bool writeAll(QFileDevice *file, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
 // The copy is written beside the target and renamed over it when whole, so a
 // failed copy leaves the target as it was; the source is only read.
 bool copyFile(const QString &from, const QString &to, QString *reason)
@@ -89,26 +77,25 @@ bool copyFile(const QString &from, const QString &to, QString *reason)
         return false;
     }
     QSaveFile target(to);
-    // Unbuffered, so that a write that fails is one that tells why; a buffered file that is
-    // flushed keeps only that some of it failed ("Unknown error").
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!target.open(QIODevice::WriteOnly)) {
         *reason = target.errorString();
         return false;
     }
-    bool written = true;
+    // Past the save file's buffer, so that a write that fails is one that tells why; a buffered
+    // file that is flushed keeps only that some of it failed ("Unknown error").
+    int failure = 0;
     for (;;) {
         const QByteArray chunk = source.read(1 << 20);
         if (chunk.isEmpty())
             break;
-        if (!writeAll(&target, chunk)) {
-            written = false;
+        failure = DescriptorWrite::writeAll(target.handle(), chunk);
+        if (failure != 0)
             break;
-        }
     }
     // The save file would rename a short write over the target unless told otherwise.
     const bool read = source.error() == QFileDevice::NoError;
-    if (!read || !written || !target.flush() || target.error() != QFileDevice::NoError) {
-        *reason = read ? target.errorString() : source.errorString();
+    if (!read || failure != 0) {
+        *reason = read ? qt_error_string(failure) : source.errorString();
         target.cancelWriting();
         return false;
     }
