@@ -1,4 +1,5 @@
 #include "photolistentry.h"
+#include "photolistfile.h"
 #include "photoview.h"
 #include "picturereader.h"
 #include "previewwindow.h"
@@ -287,7 +288,7 @@ void TestPhotoView::addFileOnceListsAPathOnce()
     // Also against what the list file holds, while a long one is still being read.
     QByteArray bytes = be32(0);
     QStringList expected;
-    while (bytes.size() <= PhotoView::listReadAtOnceBytes) {
+    while (bytes.size() <= PhotoListFile::readAtOnceBytes) {
         bytes += record(photos.at(0));
         expected << photos.at(0);
     }
@@ -447,7 +448,7 @@ void TestPhotoView::longListFollowsInItsOrder()
     const QStringList cycle = {photos.at(0), missing, photos.at(5), photos.at(1), photos.at(2)};
     QByteArray bytes = be32(0);
     QStringList expected;
-    for (int i = 0; bytes.size() <= 4 * PhotoView::listReadAtOnceBytes; ++i) {
+    for (int i = 0; bytes.size() <= 4 * PhotoListFile::readAtOnceBytes; ++i) {
         bytes += record(cycle.at(i % cycle.size()));
         if (i % cycle.size() != 1)
             expected << cycle.at(i % cycle.size());
@@ -766,7 +767,7 @@ void TestPhotoView::unwritableListWarnsOnceWhileRunning()
     QVERIFY(answerer->texts.at(0).startsWith(
         QStringLiteral("Cannot write file %1: ").arg(photoListFile())));
     view->addFile(photos.at(1));
-    QTest::qWait(2 * PhotoView::saveDelayMs);
+    QTest::qWait(2 * PhotoListFile::saveDelayMs);
     QCOMPARE(answerer->texts.size(), 1);
 
     // Once the list can be written again, it is, without a word.
