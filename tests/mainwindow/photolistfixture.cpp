@@ -8,7 +8,11 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-void PhotoListFixture::setUp(bool largePhotos)
+PhotoListFixture::PhotoListFixture(bool largePhotos)
+    : largePhotos(largePhotos)
+{ }
+
+void PhotoListFixture::initTestCase()
 {
     QVERIFY(data.isValid());
     QVERIFY(pictures.isValid());
@@ -38,13 +42,13 @@ void PhotoListFixture::setUp(bool largePhotos)
     }
 }
 
-void PhotoListFixture::startCase()
+void PhotoListFixture::init()
 {
     answerer = std::make_unique<MessageBoxAnswerer>(QMessageBox::Yes);
     QDir(dataFolder()).removeRecursively();
 }
 
-void PhotoListFixture::endCase()
+void PhotoListFixture::cleanup()
 {
     answerer.reset();
 }

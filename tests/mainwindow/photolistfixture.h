@@ -6,27 +6,33 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
 
-// What the tests of the photo and video lists share: photos in a folder of their own, the
-// application data folder (where the list files go) in a temporary one, lists named as the main
-// window's form names them, and a message box answerer that says yes while a case runs.
-class PhotoListFixture
+// What the tests of the photo and video lists share, as the base of their test classes:
+// photos in a folder of their own, the application data folder (where the list files go) in a
+// temporary one, lists named as the main window's form names them, and a message box answerer
+// that says yes while a case runs.
+class PhotoListFixture : public QObject
 {
-public:
-    // From initTestCase. With largePhotos also full-size photos: one dark green, and five of
-    // distinct colours that are slow enough to decode that icons are still under way when the
-    // list changes.
-    void setUp(bool largePhotos);
-    // From init: an empty data folder and a new answerer.
-    void startCase();
-    // From cleanup.
-    void endCase();
+    Q_OBJECT
 
+public:
+    // With largePhotos also full-size photos: one dark green, and five of distinct colours that
+    // are slow enough to decode that icons are still under way when the list changes.
+    explicit PhotoListFixture(bool largePhotos = false);
+
+private slots:
+    void initTestCase();
+    // An empty data folder and a new answerer for each case.
+    void init();
+    void cleanup();
+
+protected:
     QString photo(const QString &name) const { return pictures.filePath(name); }
     QString dataFolder() const;
     QString photoListFile() const { return dataFolder() + QStringLiteral("/PhotolistView.db"); }
@@ -46,6 +52,9 @@ public:
     QString largePhoto;
     QStringList largeColoured;
     QList<QColor> largeColours;
+
+private:
+    const bool largePhotos;
 };
 
 #endif // PHOTOLISTFIXTURE_H

@@ -18,15 +18,11 @@ using ListFileBytes::record;
 
 // A list's file (PhotoListFile) as the list reads and writes it: its layout, damaged and long
 // files, and the writes after changes and at the end.
-class TestPhotoListFile : public QObject, public PhotoListFixture
+class TestPhotoListFile : public PhotoListFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUp(false); }
-    void init() { startCase(); }
-    void cleanup() { endCase(); }
-
     void entryStreamRoundTrip();
     void saveLayoutIsByteExact();
     void emptyListSavesCountOnly();

@@ -32,15 +32,11 @@ protected:
 
 } // namespace
 
-class TestPhotoView : public QObject, public PhotoListFixture
+class TestPhotoView : public PhotoListFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUp(false); }
-    void init() { startCase(); }
-    void cleanup() { endCase(); }
-
     void viewSettings();
     void strippedName_data();
     void strippedName();

@@ -30,15 +30,16 @@ QStringList arrivedFiles(const QSignalSpy &arrived)
 
 // The lists' thumbnails (ThumbnailCache, ThumbnailLoader): read when their rows come on
 // screen, drawn in items of one size, and never holding up the list.
-class TestThumbnails : public QObject, public PhotoListFixture
+class TestThumbnails : public PhotoListFixture
 {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { setUp(true); }
-    void init() { startCase(); }
-    void cleanup() { endCase(); }
+public:
+    TestThumbnails()
+        : PhotoListFixture(true)
+    { }
 
+private slots:
     void iconsArriveLater();
     void videoIconComesFromStill();
     void itemGeometryNeverChanges();

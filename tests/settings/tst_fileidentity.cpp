@@ -38,37 +38,28 @@ void TestFileIdentity::initTestCase()
 
 void TestFileIdentity::sameFile_data()
 {
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("names"); // in the test's folder
     QTest::addColumn<bool>("same");
-    QTest::newRow("one path") << "photo.jpg"
-                              << "photo.jpg" << true;
-    QTest::newRow("another file with the same bytes") << "photo.jpg"
-                                                      << "copy.jpg" << false;
-    QTest::newRow("through a symbolic link") << "photo.jpg"
-                                             << "symlink.jpg" << true;
-    QTest::newRow("another spelling of the path") << "photo.jpg"
-                                                  << "sub/../photo.jpg" << true;
-    QTest::newRow("a second name of the file") << "hardlink.jpg"
-                                               << "photo.jpg" << true;
-    QTest::newRow("a folder through a link") << "sub"
-                                             << "sublink" << true;
-    QTest::newRow("the second missing") << "photo.jpg"
-                                        << "new.jpg" << false;
-    QTest::newRow("one missing name twice") << "new.jpg"
-                                            << "new.jpg" << false;
-    QTest::newRow("a link that leads nowhere") << "dangling.jpg"
-                                               << "gone.jpg" << false;
+    QTest::newRow("one path") << QStringList{"photo.jpg", "photo.jpg"} << true;
+    QTest::newRow("same bytes, other file") << QStringList{"photo.jpg", "copy.jpg"} << false;
+    QTest::newRow("symbolic link") << QStringList{"photo.jpg", "symlink.jpg"} << true;
+    QTest::newRow("other spelling") << QStringList{"photo.jpg", "sub/../photo.jpg"} << true;
+    QTest::newRow("second name (hard link)") << QStringList{"hardlink.jpg", "photo.jpg"} << true;
+    QTest::newRow("folder through a link") << QStringList{"sub", "sublink"} << true;
+    QTest::newRow("second missing") << QStringList{"photo.jpg", "new.jpg"} << false;
+    QTest::newRow("one missing name twice") << QStringList{"new.jpg", "new.jpg"} << false;
+    QTest::newRow("link that leads nowhere") << QStringList{"dangling.jpg", "gone.jpg"} << false;
 }
 
 void TestFileIdentity::sameFile()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
+    QFETCH(QStringList, names);
     QFETCH(bool, same);
     const QDir dir(folder.path());
-    QCOMPARE(FileIdentity::sameFile(dir.filePath(first), dir.filePath(second)), same);
-    QCOMPARE(FileIdentity::sameFile(dir.filePath(second), dir.filePath(first)), same);
+    const QString first = dir.filePath(names.at(0));
+    const QString second = dir.filePath(names.at(1));
+    QCOMPARE(FileIdentity::sameFile(first, second), same);
+    QCOMPARE(FileIdentity::sameFile(second, first), same);
 }
 
 QTEST_GUILESS_MAIN(TestFileIdentity)
