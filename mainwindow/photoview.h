@@ -94,6 +94,7 @@ private:
     void reportFailures(const QString &title, const QStringList &failures);
     static QStandardItem *newItem(const QString &path);
     void appendItem(const QString &path);
+    // Appends the entries that the list file read, with their items.
     void appendRead(const QList<PhotoListEntry> &read);
     void deleteSelected();
     QPixmap thumbnailToDraw(const QModelIndex &index);
@@ -104,6 +105,7 @@ private:
     QAction *deleteAction = nullptr;
     QAction *deleteAllAction = nullptr;
 
+    // Children of the list.
     PhotoListFile *listFile = nullptr;
     ThumbnailCache *thumbnails = nullptr;
     // The context menu's copies and moves to the trash, one at a time and in the order asked.
