@@ -37,7 +37,8 @@ public:
     void read();
     // Hands over at once whatever read has still to hand over.
     void finishReading();
-    // Writes the file now; false, after a warning, when it cannot be written.
+    // Writes the file now. False when it is not written: after a warning, or at once over a
+    // damaged file that could not be kept (as was said when it was read).
     bool save();
     // The list changed: it is written saveDelayMs later.
     void changed();
