@@ -9,8 +9,6 @@
 #include <QDoubleValidator>
 #include <QMessageBox>
 
-#include <cmath>
-
 namespace {
 
 // Metres in one of a length unit; 0 for a unit that is no length.
@@ -69,7 +67,9 @@ MagDialog::~MagDialog()
 QString MagDialog::magnificationText(double value) const
 {
     // Not a number and infinity (a zero size, a line of no length) read as no calibration.
-    if (!(std::isfinite(value) && value >= 1.0))
+    const PhotoResolution::MagnificationCheck check = PhotoResolution::checkMagnification(value);
+    if (check == PhotoResolution::MagnificationCheck::Uncalibrated
+        || check == PhotoResolution::MagnificationCheck::NotANumber)
         return tr("None");
     return QString::number(value, 'f', 2);
 }
@@ -88,12 +88,12 @@ void MagDialog::doChangeValue(const QString &text)
 void MagDialog::OkClicked()
 {
     const float value = ui->MagEdit->text().toFloat();
-    const double highest = PhotoResolution::highestMagnification();
-    // As a float, as it is stored: the highest value itself is taken.
-    if (value > static_cast<float>(highest)) {
-        QMessageBox::warning(this, windowTitle(),
-                             PhotoResolution::tooHighMessage(value, highest) + QLatin1Char('\n')
-                                 + tr("Please check the actual dimension."));
+    if (PhotoResolution::checkMagnification(value)
+        == PhotoResolution::MagnificationCheck::TooHigh) {
+        QMessageBox::warning(
+            this, windowTitle(),
+            PhotoResolution::tooHighMessage(value, PhotoResolution::highestMagnification())
+                + QLatin1Char('\n') + tr("Please check the actual dimension."));
         return;
     }
     *magnification = value;

@@ -2,6 +2,7 @@
 
 #include "calibrationwriter.h"
 #include "diagramscene.h"
+#include "fileidentity.h"
 #include "globelsettings.h"
 #include "measurecontext.h"
 #include "penstyleaction.h"
@@ -38,10 +39,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
-#include <cmath>
 #include <utility>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -57,15 +55,6 @@ QWidget *expandingSpace()
     auto *space = new QWidget;
     space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     return space;
-}
-
-// Also through a link or under another name of the same file.
-bool sameFile(const QString &a, const QString &b)
-{
-    struct stat first, second;
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0
-           && ::stat(QFile::encodeName(b).constData(), &second) == 0
-           && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -641,24 +630,28 @@ void PreviewWindow::doChangeMagnification(const QString &text)
         return;
     MeasureContext *context = scene->measureContext();
     double magnification = typed;
-    if (typed < 1.0f) {
+    QString refusal;
+    switch (PhotoResolution::checkMagnification(typed)) {
+    case PhotoResolution::MagnificationCheck::Uncalibrated:
         // Below 1 the picture is not calibrated, as the box will say; one that was not keeps the
         // scale it has.
         if (context->magnification < 1.0)
             return;
         magnification = MeasureContext::noCalibration;
-    } else {
-        QString refusal;
-        const double highest = PhotoResolution::highestMagnification();
-        if (!std::isfinite(typed))
-            refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
-        else if (typed > float(highest)) // as the float it is typed as
-            refusal = PhotoResolution::tooHighMessage(typed, highest);
-        if (!refusal.isEmpty()) {
-            magnificationMessage = refusal;
-            statusBar()->showMessage(refusal);
-            return;
-        }
+        break;
+    case PhotoResolution::MagnificationCheck::NotANumber:
+        refusal = tr("%1 is not a magnification; the picture keeps its own.").arg(text);
+        break;
+    case PhotoResolution::MagnificationCheck::TooHigh:
+        refusal = PhotoResolution::tooHighMessage(typed, PhotoResolution::highestMagnification());
+        break;
+    case PhotoResolution::MagnificationCheck::Usable:
+        break;
+    }
+    if (!refusal.isEmpty()) {
+        magnificationMessage = refusal;
+        statusBar()->showMessage(refusal);
+        return;
     }
     // The box given back its value after a refusal still shows why.
     if (magnification == context->magnification)
@@ -694,9 +687,11 @@ bool PreviewWindow::askForMagnification(const QString &title, double *magnificat
         1, 1, 9999.99, 2, &accepted);
     if (!accepted)
         return false;
-    const double highest = PhotoResolution::highestMagnification();
-    if (value > highest) {
-        QMessageBox::warning(this, title, PhotoResolution::tooHighMessage(value, highest));
+    if (PhotoResolution::checkMagnification(value)
+        == PhotoResolution::MagnificationCheck::TooHigh) {
+        QMessageBox::warning(
+            this, title,
+            PhotoResolution::tooHighMessage(value, PhotoResolution::highestMagnification()));
         return false;
     }
     *magnification = value;
@@ -745,7 +740,8 @@ PreviewWindow::SaveResult PreviewWindow::saveRendering()
     if (name.isEmpty())
         return SaveResult::Cancelled;
     // The picture shown keeps its own pixels; only the calibration is ever written into it.
-    if (sameFile(name, fileName)) {
+    // Also through a link or under another name of the same file.
+    if (FileIdentity::sameFile(name, fileName)) {
         QMessageBox::warning(this, tr("Image not saved"),
                              tr("%1 is the picture shown: save the annotated picture under "
                                 "another name.")

@@ -1,5 +1,7 @@
 #include "capturefile.h"
 
+#include "descriptorwrite.h"
+
 #include <QBuffer>
 #include <QDateTime>
 #include <QDir>
@@ -81,20 +83,6 @@ int makeFolder(const QString &folder)
     return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
 }
 
-// 0, or the reason the write that failed gives.
-int writeAll(int fd, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : EIO;
-        done += written;
-    }
-    return 0;
-}
-
 // The picture is encoded before anything is written, so that the file's writes are ours and
 // the one that fails tells why (a buffered device keeps only that something failed).
 bool writeJpeg(const QImage &image, int fd, QString *error)
@@ -108,7 +96,7 @@ bool writeJpeg(const QImage &image, int fd, QString *error)
         return false;
     }
     // A full disk may only show when the data reaches it.
-    const int failure = writeAll(fd, bytes);
+    const int failure = DescriptorWrite::writeAll(fd, bytes);
     if (failure != 0 || ::fsync(fd) != 0) {
         *error = systemError(failure != 0 ? failure : errno);
         return false;

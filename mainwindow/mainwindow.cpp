@@ -793,17 +793,19 @@ void MainWindow::doChangeSysMagnification(const QString &text)
 
     bool ok = false;
     const float magnification = text.toFloat(&ok);
+    const PhotoResolution::MagnificationCheck check
+        = PhotoResolution::checkMagnification(magnification);
     // "inf" converts, but no photo can carry an endless magnification.
-    if (!ok || !std::isfinite(magnification) || magnification < 1) {
+    if (!ok || check == PhotoResolution::MagnificationCheck::Uncalibrated
+        || check == PhotoResolution::MagnificationCheck::NotANumber) {
         magEdit->setText(tr("None"));
         return;
     }
-    const double highest = PhotoResolution::highestMagnification();
-    // As a float, as it is typed and stored: the highest value itself is taken.
-    if (magnification > static_cast<float>(highest)) {
+    if (check == PhotoResolution::MagnificationCheck::TooHigh) {
         magEdit->setText(tr("None"));
         QMessageBox::warning(this, tr("Magnification"),
-                             PhotoResolution::tooHighMessage(magnification, highest));
+                             PhotoResolution::tooHighMessage(
+                                 magnification, PhotoResolution::highestMagnification()));
         return;
     }
     GlobelSettings::instance()->setSystemMagnification(magnification);

@@ -1,23 +1,23 @@
 #include "photoview.h"
 
 #include "aviplayer.h"
+#include "descriptorwrite.h"
 #include "desktoptrash.h"
+#include "fileidentity.h"
+#include "photolistfile.h"
 #include "picturereader.h"
 #include "previewwindow.h"
+#include "thumbnailcache.h"
 #include "thumbnaildelegate.h"
-#include "waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDataStream>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -27,19 +27,12 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QVector>
 #include <QtConcurrent>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
-
-QString listFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
 
 QString iconFileFor(const QString &path)
 {
@@ -56,19 +49,6 @@ QString summary(const QStringList &lines)
     if (lines.size() > shown)
         text << PhotoView::tr("... and %n more.", nullptr, lines.size() - shown);
     return text.join(QLatin1Char('\n'));
-}
-
-// False once a write fails; a write that was cut short is taken up again, so that the one
-// that fails writes nothing and its error is the system's reason.
-bool writeAll(QFileDevice *file, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file->write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
 }
 
 // The copy is written beside the target and renamed over it when whole, so a
@@ -88,26 +68,25 @@ bool copyFile(const QString &from, const QString &to, QString *reason)
         return false;
     }
     QSaveFile target(to);
-    // Unbuffered, so that a write that fails is one that tells why; a buffered file that is
-    // flushed keeps only that some of it failed ("Unknown error").
-    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    if (!target.open(QIODevice::WriteOnly)) {
         *reason = target.errorString();
         return false;
     }
-    bool written = true;
+    // Past the save file's buffer, so that a write that fails is one that tells why; a buffered
+    // file that is flushed keeps only that some of it failed ("Unknown error").
+    int failure = 0;
     for (;;) {
         const QByteArray chunk = source.read(1 << 20);
         if (chunk.isEmpty())
             break;
-        if (!writeAll(&target, chunk)) {
-            written = false;
+        failure = DescriptorWrite::writeAll(target.handle(), chunk);
+        if (failure != 0)
             break;
-        }
     }
     // The save file would rename a short write over the target unless told otherwise.
     const bool read = source.error() == QFileDevice::NoError;
-    if (!read || !written || !target.flush() || target.error() != QFileDevice::NoError) {
-        *reason = read ? target.errorString() : source.errorString();
+    if (!read || failure != 0) {
+        *reason = read ? qt_error_string(failure) : source.errorString();
         target.cancelWriting();
         return false;
     }
@@ -137,13 +116,6 @@ QVector<TrashResult> moveAllToTrash(const QStringList &paths)
     return results;
 }
 
-bool sameFile(const QString &a, const QString &b)
-{
-    const QFileInfo first(a), second(b);
-    return first.exists() && second.exists()
-           && first.canonicalFilePath() == second.canonicalFilePath();
-}
-
 } // namespace
 
 PhotoView::PhotoView(QWidget *parent)
@@ -166,7 +138,8 @@ PhotoView::PhotoView(QWidget *parent)
     setItemDelegate(new ThumbnailDelegate(
         gridSize() - QSize(4, 4),
         [this](const QModelIndex &index) { return thumbnailToDraw(index); }, this));
-    thumbnails.setMaxCost(thumbnailCacheKiB);
+    thumbnails = new ThumbnailCache(this);
+    connect(thumbnails, &ThumbnailCache::arrived, this, [this] { viewport()->update(); });
 
     openAction = new QAction(this);
     saveAsAction = new QAction(this);
@@ -177,24 +150,17 @@ PhotoView::PhotoView(QWidget *parent)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &PhotoView::ShowContextMenu);
 
-    connect(&thumbnailLoader, &ThumbnailLoader::pictureReady, this, &PhotoView::setThumbnail);
     fileWork.setMaxThreadCount(1);
     // Reads queued for rows scrolled past would hold up those now on screen.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &PhotoView::forgetQueuedThumbnails);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, thumbnails,
+            &ThumbnailCache::dropQueued);
 
-    // Written soon after each change, so that a crash or a kill loses nothing.
-    saveTimer.setSingleShot(true);
-    saveTimer.setInterval(saveDelayMs);
-    connect(&saveTimer, &QTimer::timeout, this, &PhotoView::saveSoon);
-
-    connect(&listReading, &QFutureWatcherBase::finished, this, [this] {
-        takeListRead();
-        if (unlistedFrom < unlisted.entries.size())
-            listingTimer.start();
+    listFile = new PhotoListFile(this, &entries);
+    connect(listFile, &PhotoListFile::entriesRead, this, &PhotoView::appendRead);
+    connect(listFile, &PhotoListFile::written, this, [this](bool ok) {
+        if (ok)
+            emit listSaved();
     });
-    listingTimer.setInterval(0);
-    connect(&listingTimer, &QTimer::timeout, this, &PhotoView::listNextRows);
 }
 
 PhotoView::~PhotoView()
@@ -204,9 +170,9 @@ PhotoView::~PhotoView()
     const QList<PreviewWindow *> editors = openWindows.values();
     openWindows.clear();
     qDeleteAll(editors);
-    // The list first: an icon whose file does not answer must not cost it.
+    // The list first: an icon whose file does not answer must not cost it (the thumbnails go
+    // with the list's children, after this).
     saveList();
-    thumbnailLoader.cancelAll();
     qDeleteAll(entries);
     entries.clear();
 }
@@ -214,19 +180,19 @@ PhotoView::~PhotoView()
 void PhotoView::addFile(const QString &path)
 {
     // After what the list file holds.
-    finishLoading();
+    listFile->finishReading();
     entries.append(new PhotoListEntry(path));
     appendItem(path);
     // The newest is the one a double click on the last item is meant to open.
     const QModelIndex added = itemModel->index(itemModel->rowCount() - 1, 0);
     setCurrentIndex(added);
     scrollTo(added);
-    listChanged();
+    listFile->changed();
 }
 
 bool PhotoView::addFileOnce(const QString &path)
 {
-    finishLoading();
+    listFile->finishReading();
     const bool listed = std::any_of(entries.cbegin(), entries.cend(), [&path](const auto *entry) {
         return entry->filePath() == path;
     });
@@ -299,240 +265,40 @@ void PhotoView::appendItem(const QString &path)
 
 QPixmap PhotoView::thumbnail(int row) const
 {
-    const QString path = itemModel->index(row, 0).data(Qt::ToolTipRole).toString();
-    const QPixmap *picture = thumbnails.object(iconFileFor(path));
-    return picture ? *picture : QPixmap();
+    return thumbnails->thumbnail(
+        iconFileFor(itemModel->index(row, 0).data(Qt::ToolTipRole).toString()));
 }
 
 QPixmap PhotoView::thumbnailToDraw(const QModelIndex &index)
 {
-    const QString file = iconFileFor(index.data(Qt::ToolTipRole).toString());
-    if (const QPixmap *picture = thumbnails.object(file))
-        return *picture;
-    if (!requestedIcons.contains(file)) {
-        const quint64 id = thumbnailLoader.request(file, iconSize());
-        pendingIcons.insert(id, file);
-        requestedIcons.insert(file, id);
-    }
-    return QPixmap();
-}
-
-void PhotoView::setThumbnail(quint64 id, const PictureReader::Picture &picture)
-{
-    const QString file = pendingIcons.take(id);
-    if (file.isNull())
-        return;
-    requestedIcons.remove(file);
-    auto *pixmap
-        = new QPixmap(picture.image.isNull() ? QPixmap() : QPixmap::fromImage(picture.image));
-    const int kiB = std::max<qint64>(1, qint64(pixmap->width()) * pixmap->height() * pixmap->depth()
-                                            / 8 / 1024);
-    thumbnails.insert(file, pixmap, kiB);
-    viewport()->update();
-}
-
-void PhotoView::forgetQueuedThumbnails()
-{
-    thumbnailLoader.dropQueued();
-    pendingIcons.clear();
-    requestedIcons.clear();
+    return thumbnails->fetch(iconFileFor(index.data(Qt::ToolTipRole).toString()), iconSize());
 }
 
 QString PhotoView::listFileName() const
 {
-    return listFolder() + QLatin1Char('/') + objectName() + QLatin1String(".db");
-}
-
-// Reads the list file and finds out which of its files are there; a missing list (the first
-// run) is an empty one. One file after the other: a crowd of threads asking the file system at
-// once would take the cores from the window.
-PhotoView::ListFileRead PhotoView::readListFile(const QString &fileName)
-{
-    ListFileRead read;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return read;
-    read.entries = PhotoListEntry::readList(file.readAll(), &read.whole);
-    read.present.reserve(read.entries.size());
-    for (const PhotoListEntry &entry : qAsConst(read.entries))
-        read.present.append(QFileInfo::exists(entry.filePath()));
-    return read;
+    return listFile->fileName();
 }
 
 bool PhotoView::loadList()
 {
-    finishLoading();
-    QDir().mkpath(listFolder());
-    const QString fileName = listFileName();
-    // Read at once, a long list would hold up the window's start by a millisecond per few
-    // hundred photos; it is read off the GUI thread and listed while the window is up.
-    if (QFileInfo(fileName).size() > listReadAtOnceBytes) {
-        listBeingRead = true;
-        listReading.setFuture(QtConcurrent::run(readListFile, fileName));
-        return true;
-    }
-    WaitCursor wait;
-    unlisted = readListFile(fileName);
-    const bool whole = unlisted.whole;
-    const int recovered = unlisted.entries.size();
-    finishLoading();
-    if (!whole)
-        keepDamagedList(recovered);
+    listFile->read();
     return true;
-}
-
-// Appends the entries from unlistedFrom on whose files are there, at most `count` of them.
-void PhotoView::listSomeRead(int count)
-{
-    // Rows added one by one would each be announced to the view and laid out anew.
-    QList<QStandardItem *> items;
-    const int end = unlistedFrom + std::min(count, unlisted.entries.size() - unlistedFrom);
-    for (; unlistedFrom < end; ++unlistedFrom) {
-        if (!unlisted.present.at(unlistedFrom))
-            continue;
-        const PhotoListEntry &entry = unlisted.entries.at(unlistedFrom);
-        entries.append(new PhotoListEntry(entry));
-        items.append(newItem(entry.filePath()));
-    }
-    if (!items.isEmpty())
-        itemModel->invisibleRootItem()->appendRows(items);
-}
-
-void PhotoView::takeListRead()
-{
-    if (!listBeingRead)
-        return;
-    listBeingRead = false;
-    unlisted = listReading.result();
-    unlistedFrom = 0;
-    // Told before anything could be saved over the damaged file.
-    if (!unlisted.whole)
-        keepDamagedList(unlisted.entries.size());
-}
-
-void PhotoView::listNextRows()
-{
-    // First what fills a screen, then a thousand rows at a time, so that the window stays live
-    // while a long list fills.
-    constexpr int firstRows = 128;
-    constexpr int rowsPerTurn = 1024;
-    listSomeRead(unlistedFrom == 0 ? firstRows : rowsPerTurn);
-    if (unlistedFrom == unlisted.entries.size())
-        forgetUnlisted();
-}
-
-void PhotoView::finishLoading()
-{
-    takeListRead();
-    listSomeRead(unlisted.entries.size());
-    forgetUnlisted();
-}
-
-void PhotoView::forgetUnlisted()
-{
-    listingTimer.stop();
-    unlisted = ListFileRead();
-    unlistedFrom = 0;
-}
-
-// The next save would put what could be read in place of what could not: the damaged file
-// stays beside it, for whoever can make more of it. Without that copy the list is not saved.
-void PhotoView::keepDamagedList(int recovered)
-{
-    const QString damaged = listFileName() + QLatin1String(".damaged");
-    QString kept = damaged;
-    for (int number = 2; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++number)
-        kept = damaged + QLatin1Char('-') + QString::number(number);
-    QFile file(listFileName());
-    if (file.copy(kept)) {
-        QMessageBox::warning(this, QString(),
-                             tr("The list file %1 is damaged: %n entries could be read from it. "
-                                "The damaged file is kept as %2.",
-                                nullptr, recovered)
-                                 .arg(listFileName(), kept));
-        return;
-    }
-    listFileHeld = true;
-    QMessageBox::warning(this, QString(),
-                         tr("The list file %1 is damaged and cannot be kept as %2: %3. The list "
-                            "will not be saved over it.")
-                             .arg(listFileName(), kept, file.errorString()));
 }
 
 bool PhotoView::saveList()
 {
-    saveTimer.stop();
-    // Never without what the list file holds, nor over a damaged one.
-    finishLoading();
-    if (listFileHeld)
-        return false;
-    QString reason;
-    if (writeList(&reason))
-        return true;
-    warnCannotWrite(reason);
-    return false;
+    return listFile->save();
 }
 
-void PhotoView::saveSoon()
+void PhotoView::appendRead(const QList<PhotoListEntry> &read)
 {
-    finishLoading();
-    if (listFileHeld)
-        return;
-    QString reason;
-    if (writeList(&reason)) {
-        lastSaveFailed = false;
-        return;
+    // Rows added one by one would each be announced to the view and laid out anew.
+    QList<QStandardItem *> items;
+    for (const PhotoListEntry &entry : read) {
+        entries.append(new PhotoListEntry(entry));
+        items.append(newItem(entry.filePath()));
     }
-    // Said once, not after every capture while the data folder stays unwritable.
-    if (!lastSaveFailed)
-        warnCannotWrite(reason);
-    lastSaveFailed = true;
-}
-
-void PhotoView::listChanged()
-{
-    // A burst of changes, such as a timed series, is written once.
-    if (!saveTimer.isActive())
-        saveTimer.start();
-}
-
-void PhotoView::warnCannotWrite(const QString &reason)
-{
-    QMessageBox::warning(this, QString(),
-                         tr("Cannot write file %1: %2.").arg(listFileName(), reason));
-}
-
-bool PhotoView::writeList(QString *reason)
-{
-    QDir().mkpath(listFolder());
-    // Written beside the list and renamed over it, so a failed write keeps the old list.
-    QSaveFile file(listFileName());
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
-
-    QDataStream out(&file);
-    out << qint32(entries.size());
-    {
-        WaitCursor wait;
-        for (const PhotoListEntry *entry : qAsConst(entries)) {
-            if (QFileInfo::exists(entry->filePath()))
-                out << *entry;
-        }
-    }
-    // The save file would rename a short write over the list unless told otherwise.
-    if (out.status() != QDataStream::Ok || !file.flush()) {
-        *reason = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
-    emit listSaved();
-    return true;
+    itemModel->invisibleRootItem()->appendRows(items);
 }
 
 void PhotoView::mouseMoveEvent(QMouseEvent *event)
@@ -590,7 +356,7 @@ void PhotoView::removeRows(QList<int> rows)
         itemModel->removeRows(0, itemModel->rowCount());
         qDeleteAll(entries);
         entries.clear();
-        listChanged();
+        listFile->changed();
         return;
     }
     // From the highest row down, so that the rows still to go keep their numbers.
@@ -598,7 +364,7 @@ void PhotoView::removeRows(QList<int> rows)
         itemModel->removeRow(row);
         delete entries.takeAt(row);
     }
-    listChanged();
+    listFile->changed();
 }
 
 void PhotoView::retranslateMenu()
@@ -625,7 +391,7 @@ void PhotoView::ShowContextMenu(const QPoint &pos)
     if (!chosen)
         return;
     if (chosen == deleteAllAction) {
-        finishLoading();
+        listFile->finishReading();
         QList<int> rows;
         for (int row = 0; row < entries.size(); ++row)
             rows.append(row);
@@ -654,8 +420,9 @@ void PhotoView::saveAs(const QString &path)
     const QString name = QFileDialog::getSaveFileName(
         this, video ? QStringLiteral("Save a AVI movie...") : QStringLiteral("Save a JPG image..."),
         QString(), video ? QStringLiteral("Movies (*.avi)") : QStringLiteral("Images (*.jpg)"));
-    // Cancelled, or the file itself, which is never removed in favour of itself.
-    if (name.isEmpty() || sameFile(path, name))
+    // Cancelled, or the file itself under any of its names, which is never removed in favour of
+    // itself.
+    if (name.isEmpty() || FileIdentity::sameFile(path, name))
         return;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, path, name] {

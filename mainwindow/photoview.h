@@ -2,11 +2,7 @@
 #define PHOTOVIEW_H
 
 #include "photolistentry.h"
-#include "thumbnailloader.h"
 
-#include <QCache>
-#include <QFutureWatcher>
-#include <QHash>
 #include <QList>
 #include <QListView>
 #include <QMap>
@@ -14,17 +10,17 @@
 #include <QPixmap>
 #include <QString>
 #include <QThreadPool>
-#include <QTimer>
-#include <QVector>
 
+class PhotoListFile;
 class PreviewWindow;
 class QAction;
-
 class QStandardItem;
 class QStandardItemModel;
+class ThumbnailCache;
 
-// The thumbnail list of photos or videos, with its list file. It takes the video
-// behaviour when its object name is "VideolistView".
+// The thumbnail list of photos or videos, with its list file (PhotoListFile) and its
+// thumbnails (ThumbnailCache). It takes the video behaviour when its object name is
+// "VideolistView".
 class PhotoView : public QListView
 {
     Q_OBJECT
@@ -46,13 +42,11 @@ public:
     void openItem(const QModelIndex &index);
     static QString strippedName(const QString &fullFileName);
 
-    // Lists the entries of the list file whose files are there. A list file longer than
-    // listReadAtOnceBytes is read off the GUI thread, and its entries follow shortly.
+    // Lists the entries of the list file whose files are there. A long list file is read off
+    // the GUI thread, and its entries follow shortly.
     bool loadList();
-    static constexpr qint64 listReadAtOnceBytes = 64 * 1024;
-    // Writes the list file now; a change is written by itself saveDelayMs later.
+    // Writes the list file now; a change is written by itself a second later.
     bool saveList();
-    static constexpr int saveDelayMs = 1000;
 
     // The file the list is kept in: the application data folder and the object name.
     QString listFileName() const;
@@ -63,7 +57,6 @@ public:
     // The thumbnail drawn for a row: null until it has been read, which happens only once the
     // row has been on screen.
     QPixmap thumbnail(int row) const;
-    static constexpr int thumbnailCacheKiB = 16 * 1024;
 
     QList<PhotoListEntry *> entries;
     // Picture path to the editor showing it; the editors keep their own entries up to date.
@@ -101,29 +94,10 @@ private:
     void reportFailures(const QString &title, const QStringList &failures);
     static QStandardItem *newItem(const QString &path);
     void appendItem(const QString &path);
+    // Appends the entries that the list file read, with their items.
+    void appendRead(const QList<PhotoListEntry> &read);
     void deleteSelected();
     QPixmap thumbnailToDraw(const QModelIndex &index);
-    void setThumbnail(quint64 id, const PictureReader::Picture &picture);
-    void forgetQueuedThumbnails();
-    void listChanged();
-    void saveSoon();
-    bool writeList(QString *reason);
-    void keepDamagedList(int recovered);
-    // What a list file holds, and which of its files are there.
-    struct ListFileRead
-    {
-        QList<PhotoListEntry> entries;
-        QVector<bool> present;
-        bool whole = true;
-    };
-    static ListFileRead readListFile(const QString &fileName);
-    void takeListRead();
-    void listSomeRead(int count);
-    void listNextRows();
-    // Lists at once whatever loadList has still to list.
-    void finishLoading();
-    void forgetUnlisted();
-    void warnCannotWrite(const QString &reason);
 
     QAction *openAction = nullptr;
     QAction *saveAsAction = nullptr;
@@ -131,25 +105,11 @@ private:
     QAction *deleteAction = nullptr;
     QAction *deleteAllAction = nullptr;
 
-    ThumbnailLoader thumbnailLoader;
-    // By picture file, so that a thumbnail follows its photo through removals; a file that
-    // could not be read is kept as a null picture, so that it is not read at every repaint.
-    QCache<QString, QPixmap> thumbnails;
-    QHash<quint64, QString> pendingIcons;
-    QHash<QString, quint64> requestedIcons;
-    QTimer saveTimer;
+    // Children of the list.
+    PhotoListFile *listFile = nullptr;
+    ThumbnailCache *thumbnails = nullptr;
     // The context menu's copies and moves to the trash, one at a time and in the order asked.
     QThreadPool fileWork;
-    // The list file as read while some of its entries are still to be listed: those from
-    // unlistedFrom on.
-    QFutureWatcher<ListFileRead> listReading;
-    bool listBeingRead = false;
-    ListFileRead unlisted;
-    int unlistedFrom = 0;
-    QTimer listingTimer;
-    bool lastSaveFailed = false;
-    // A damaged list file that could not be kept: it is not written over.
-    bool listFileHeld = false;
 };
 
 #endif // PHOTOVIEW_H

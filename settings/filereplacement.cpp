@@ -1,10 +1,8 @@
 #include "filereplacement.h"
 
+#include "descriptorwrite.h"
+
 #include <QSaveFile>
-
-#include <cerrno>
-
-#include <unistd.h>
 
 bool FileReplacement::write(const QString &path, const QByteArray &bytes, QString *error)
 {
@@ -15,19 +13,11 @@ bool FileReplacement::write(const QString &path, const QByteArray &bytes, QStrin
     }
     // Past the save file's buffer: a write that fails in there leaves no reason, and one that
     // comes up short is committed all the same.
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(file.handle(), data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            *error = qt_error_string(written < 0 ? errno : ENOSPC);
-            file.cancelWriting();
-            return false;
-        }
-        data += written;
-        left -= written;
+    const int failure = DescriptorWrite::writeAll(file.handle(), bytes);
+    if (failure != 0) {
+        *error = qt_error_string(failure);
+        file.cancelWriting();
+        return false;
     }
     if (!file.commit()) {
         *error = file.errorString();

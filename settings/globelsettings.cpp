@@ -8,7 +8,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <cmath>
 #include <memory>
 
 namespace {
@@ -55,11 +54,14 @@ bool usableFolder(const QString &folder)
     return !info.exists() || info.isDir();
 }
 
-// Above the highest magnification no photo could be taken with it.
+// Above the highest magnification no photo could be taken with it; below 1 it stands for none.
 float usableMagnification(float magnification)
 {
-    const bool usable = std::isfinite(magnification) && magnification >= 0.0f
-                        && magnification <= float(PhotoResolution::highestMagnification());
+    const PhotoResolution::MagnificationCheck check
+        = PhotoResolution::checkMagnification(magnification);
+    const bool usable
+        = check == PhotoResolution::MagnificationCheck::Usable
+          || (check == PhotoResolution::MagnificationCheck::Uncalibrated && magnification >= 0.0f);
     return usable ? magnification : 0.0f;
 }
 

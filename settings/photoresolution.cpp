@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <limits>
 
 double PhotoResolution::photoDotsPerMeter(double baseDotsPerMeter, float magnification)
 {
@@ -35,4 +36,20 @@ QString PhotoResolution::tooHighMessage(double magnification, double highest)
 {
     return tr("A magnification of %1 is more than a photo can hold; the highest is %2.")
         .arg(QString::number(magnification, 'f', 2), QString::number(highest, 'f', 2));
+}
+
+PhotoResolution::MagnificationCheck PhotoResolution::checkMagnification(double magnification)
+{
+    if (std::isnan(magnification))
+        return MagnificationCheck::NotANumber;
+    if (magnification < 1.0)
+        return MagnificationCheck::Uncalibrated;
+    if (std::isinf(magnification))
+        return MagnificationCheck::NotANumber;
+    // As the float it is typed and stored as: the highest value itself is taken. Past the
+    // float's range it cannot even be stored.
+    if (magnification > double(std::numeric_limits<float>::max())
+        || float(magnification) > float(highestMagnification()))
+        return MagnificationCheck::TooHigh;
+    return MagnificationCheck::Usable;
 }

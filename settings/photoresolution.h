@@ -29,6 +29,12 @@ public:
     static double highestMagnification();
     // What the user is told when a magnification is refused for being higher than that.
     static QString tooHighMessage(double magnification, double highest);
+
+    // What a magnification is worth to a photo. Below 1 (minus infinity too) it stands for no
+    // calibration; not a number and infinity are none at all; above the highest magnification,
+    // compared as the float a magnification is kept as, no photo can hold it.
+    enum class MagnificationCheck { Usable, Uncalibrated, NotANumber, TooHigh };
+    static MagnificationCheck checkMagnification(double magnification);
 };
 
 #endif // PHOTORESOLUTION_H

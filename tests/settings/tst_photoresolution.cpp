@@ -3,6 +3,9 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // Whole dots per inch or per centimetre: the reader gets back at most this far from what was
@@ -14,7 +17,11 @@ bool keptByJpeg(int dotsPerMeter)
 
 const int limit = static_cast<int>(PhotoResolution::maxDotsPerMeter);
 
+using Check = PhotoResolution::MagnificationCheck;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PhotoResolution::MagnificationCheck)
 
 class TestPhotoResolution : public QObject
 {
@@ -27,6 +34,8 @@ private slots:
     void holds();
     void maxMagnification_data();
     void maxMagnification();
+    void checkMagnification_data();
+    void checkMagnification();
 };
 
 void TestPhotoResolution::everyValueUpToTheLimitIsKept()
@@ -91,6 +100,43 @@ void TestPhotoResolution::maxMagnification()
     QVERIFY(PhotoResolution::holds(written));
     QVERIFY(keptByJpeg(static_cast<int>(written)));
     QVERIFY(!PhotoResolution::holds(screen * (highest + 0.01) + 0.5));
+}
+
+void TestPhotoResolution::checkMagnification_data()
+{
+    QTest::addColumn<double>("magnification");
+    QTest::addColumn<Check>("check");
+    const double highest = PhotoResolution::highestMagnification();
+    const float stored = float(highest);
+    QTest::newRow("nan") << qQNaN() << Check::NotANumber;
+    QTest::newRow("inf") << qInf() << Check::NotANumber;
+    QTest::newRow("-inf") << -qInf() << Check::Uncalibrated;
+    QTest::newRow("negative") << -2.0 << Check::Uncalibrated;
+    QTest::newRow("0") << 0.0 << Check::Uncalibrated;
+    QTest::newRow("none (0.5)") << 0.5 << Check::Uncalibrated;
+    QTest::newRow("0.99") << 0.99 << Check::Uncalibrated;
+    QTest::newRow("just below 1") << std::nextafter(1.0, 0.0) << Check::Uncalibrated;
+    QTest::newRow("1") << 1.0 << Check::Usable;
+    QTest::newRow("12.5") << 12.5 << Check::Usable;
+    QTest::newRow("the highest") << highest << Check::Usable;
+    QTest::newRow("the highest as kept") << double(stored) << Check::Usable;
+    // Typed with more digits than a float keeps: what counts is what would be stored.
+    const float next = std::nextafter(stored, std::numeric_limits<float>::infinity());
+    QTest::newRow("stored as the highest")
+        << double(stored) + 0.4 * (double(next) - double(stored)) << Check::Usable;
+    QTest::newRow("stored as the next float above")
+        << double(stored) + 0.6 * (double(next) - double(stored)) << Check::TooHigh;
+    QTest::newRow("the next float above") << double(next) << Check::TooHigh;
+    QTest::newRow("a hundredth more") << highest + 0.01 << Check::TooHigh;
+    QTest::newRow("beyond any float") << 1e39 << Check::TooHigh;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << Check::TooHigh;
+}
+
+void TestPhotoResolution::checkMagnification()
+{
+    QFETCH(double, magnification);
+    QFETCH(Check, check);
+    QCOMPARE(PhotoResolution::checkMagnification(magnification), check);
 }
 
 QTEST_GUILESS_MAIN(TestPhotoResolution)
