@@ -22,6 +22,8 @@ class HoverPreview : public QObject
     Q_OBJECT
 
 public:
+    // list: the widget of the photo list that the pointer moves over (its viewport); window:
+    // where the label goes when the preview ends.
     HoverPreview(QLabel *label, QWidget *liveView, QWidget *list, QWidget *window);
     ~HoverPreview() override;
 
