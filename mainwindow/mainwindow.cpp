@@ -22,7 +22,7 @@
 #include <phonon/phononnamespace.h>
 
 #include <QActionGroup>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDebug>
@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
