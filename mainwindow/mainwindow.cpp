@@ -22,8 +22,8 @@
 #include <phonon/phononnamespace.h>
 
 #include <QActionGroup>
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
