@@ -15,7 +15,7 @@
 
 // What ends the hover preview: the pointer anywhere but over the list, or a menu or a modal
 // window that takes the pointer; nothing else.
-class TestHoverPreview : public QObject
+class TestHoverPreviewEnding : public QObject
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ private:
     std::unique_ptr<HoverPreview> preview;
 };
 
-void TestHoverPreview::init()
+void TestHoverPreviewEnding::init()
 {
     QVERIFY(scratch.isValid());
     picture = scratch.filePath(QStringLiteral("hovered.png"));
@@ -57,13 +57,13 @@ void TestHoverPreview::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestHoverPreview::cleanup()
+void TestHoverPreviewEnding::cleanup()
 {
     preview.reset();
     window.reset();
 }
 
-void TestHoverPreview::showsOverTheLiveView()
+void TestHoverPreviewEnding::showsOverTheLiveView()
 {
     QVERIFY(!label->isVisible());
     QSignalSpy sizes(preview.get(), &HoverPreview::sizeShown);
@@ -82,7 +82,7 @@ void TestHoverPreview::showsOverTheLiveView()
     QCOMPARE(label->pixmap(Qt::ReturnByValue).size(), QSize(200, 150));
 }
 
-void TestHoverPreview::endedBy_data()
+void TestHoverPreviewEnding::endedBy_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("ends");
@@ -96,7 +96,7 @@ void TestHoverPreview::endedBy_data()
     QTest::newRow("another window coming up") << QStringLiteral("window") << false;
 }
 
-void TestHoverPreview::endedBy()
+void TestHoverPreviewEnding::endedBy()
 {
     QFETCH(QString, what);
     QFETCH(bool, ends);
@@ -141,5 +141,5 @@ void TestHoverPreview::endedBy()
     QCOMPARE(ended.size(), 1);
 }
 
-QTEST_MAIN(TestHoverPreview)
-#include "tst_hoverpreview.moc"
+QTEST_MAIN(TestHoverPreviewEnding)
+#include "tst_hoverpreviewending.moc"
