@@ -3,7 +3,13 @@
 #include "devicetablereader.h"
 #include "sysfsdevicereader.h"
 
+#include <QFile>
+
+#include <cerrno>
 #include <mutex>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +109,18 @@ VideoDevice VideoDeviceLayer::videoInputDevice(int deviceNumber)
         ++number;
     }
     return VideoDevice();
+}
+
+QString VideoDeviceLayer::openFailureReason(int deviceNumber)
+{
+    const VideoDevice device = videoInputDevice(deviceNumber);
+    if (device.sourceKind != VideoDevice::SourceKind::V4l2Node)
+        return QString();
+    const int node = ::open(QFile::encodeName(device.source).constData(), O_RDWR | O_NONBLOCK);
+    if (node < 0)
+        return qt_error_string(errno);
+    ::close(node);
+    return QString();
 }
 
 void VideoDeviceLayer::setSysfsRoot(const QString &root)

@@ -39,6 +39,10 @@ public:
     // Returns a device with sourceKind None when there is no such number.
     static VideoDevice videoInputDevice(int deviceNumber);
 
+    // Why the device with the given number would not open, as the system says; empty where it
+    // says nothing (a source that is no V4L2 node, or a node that opens but does not stream).
+    static QString openFailureReason(int deviceNumber);
+
     // Tests point the layer at a fixture tree that stands for /sys and
     // /dev; an empty text restores the real roots.
     static void setSysfsRoot(const QString &root);

@@ -150,10 +150,8 @@ QString CaptureFile::saveJpeg(const QImage &image, const QString &folder,
                               const QStringList &suffixes, const QDateTime &taken, QString *error)
 {
     runBeforeWriting();
-    if (const int failure = makeFolder(folder)) {
-        *error = systemError(failure);
+    if (!prepareFolder(folder, error))
         return QString();
-    }
     for (;;) {
         const QString base = freeBaseName(folder, suffixes, taken);
         const QString target = base + QStringLiteral(".jpg");
@@ -183,4 +181,13 @@ void CaptureFile::setBeforeWriting(std::function<void()> hook)
 {
     const std::lock_guard<std::mutex> lock(hookMutex);
     beforeWriting = std::move(hook);
+}
+
+bool CaptureFile::prepareFolder(const QString &folder, QString *error)
+{
+    if (const int failure = makeFolder(folder)) {
+        *error = systemError(failure);
+        return false;
+    }
+    return true;
 }

@@ -32,6 +32,10 @@ public:
     static QString saveJpeg(const QImage &image, const QString &folder, const QStringList &suffixes,
                             const QDateTime &taken, QString *error);
 
+    // Makes the folder, and those above it that are missing; false, with the system's reason in
+    // *error, when it cannot be made or is no folder. saveJpeg does this as well.
+    static bool prepareFolder(const QString &folder, QString *error);
+
     // While set, called on the saving thread before each picture is written:
     // lets a test hold a write up.
     static void setBeforeWriting(std::function<void()> hook);

@@ -2,122 +2,46 @@
 #include "ui_mainwindow.h"
 
 #include "camerafinder.h"
-#include "capturefile.h"
+#include "cameranotice.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "globelsettings.h"
+#include "hoverpreview.h"
+#include "languagemenu.h"
 #include "maglineedit.h"
 #include "mytimer.h"
 #include "photoresolution.h"
-#include "previewwindow.h"
 #include "processingsettings.h"
 #include "processingthread.h"
-#include "qttranslations.h"
-#include "snapwatchapi.h"
-#include "thumbnailloader.h"
-#include "translationfile.h"
+#include "snapshotbutton.h"
 #include "videodevicelayer.h"
+#include "videorecordings.h"
 #include "waitcursor.h"
+#include "windowcloser.h"
 
 #include <phonon/phononnamespace.h>
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFutureWatcher>
 #include <QLabel>
-#include <QLibrary>
 #include <QMessageBox>
-#include <QPalette>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QTranslator>
 #include <QUrl>
-#include <QtConcurrent>
 
-#include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-
-// The snapshot-button library and its three exports; null when not bound.
-std::unique_ptr<QLibrary> snapshotLibrary;
-SnapwatchApi::OpenFunction openSnapshotDevice = nullptr;
-SnapwatchApi::CloseFunction closeSnapshotDevice = nullptr;
-SnapwatchApi::PollFunction pollSnapshotButton = nullptr;
-
-// Only the copy beside the program is trusted: a library of that name in the
-// working folder or on the search path must never be picked up.
-void bindSnapshotLibrary()
-{
-    const QString path
-        = QCoreApplication::applicationDirPath() + QStringLiteral("/libsnapwatch.so");
-    if (!QFileInfo(path).isFile())
-        return;
-    auto library = std::make_unique<QLibrary>(path);
-    if (!library->load())
-        return;
-    openSnapshotDevice
-        = reinterpret_cast<SnapwatchApi::OpenFunction>(library->resolve(SnapwatchApi::OpenName));
-    closeSnapshotDevice
-        = reinterpret_cast<SnapwatchApi::CloseFunction>(library->resolve(SnapwatchApi::CloseName));
-    pollSnapshotButton
-        = reinterpret_cast<SnapwatchApi::PollFunction>(library->resolve(SnapwatchApi::PollName));
-    snapshotLibrary = std::move(library);
-}
-
-void releaseSnapshotLibrary()
-{
-    if (closeSnapshotDevice) {
-        closeSnapshotDevice();
-        qDebug() << "Snapshot button closed.";
-    }
-    openSnapshotDevice = nullptr;
-    closeSnapshotDevice = nullptr;
-    pollSnapshotButton = nullptr;
-    if (snapshotLibrary) {
-        snapshotLibrary->unload();
-        snapshotLibrary.reset();
-        qDebug() << "Snapshot library unloaded.";
-    }
-}
 
 // How long a close waits for photos still being written to a slow disk.
 constexpr int photoWriteWaitMs = 10000;
-
-// Why a camera node that was found would not open, as the system says; empty where it says
-// nothing (a stand-in source, or a node that opens but does not stream).
-QString openFailureReason(int deviceNumber)
-{
-    const VideoDevice device = VideoDeviceLayer::videoInputDevice(deviceNumber);
-    if (device.sourceKind != VideoDevice::SourceKind::V4l2Node)
-        return QString();
-    const int node = ::open(QFile::encodeName(device.source).constData(), O_RDWR | O_NONBLOCK);
-    if (node < 0)
-        return qt_error_string(errno);
-    ::close(node);
-    return QString();
-}
-
-void setLabelColours(QLabel *label)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::All, label->backgroundRole(), Qt::white);
-    palette.setColor(QPalette::All, label->foregroundRole(), Qt::black);
-    label->setPalette(palette);
-}
 
 } // namespace
 
@@ -133,7 +57,6 @@ void MainWindow::prepareWindowSystem()
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui_MainWindow>())
-    , recordingNote(RecordingNote::defaultFileName())
 {
     // The player is built on Phonon's GStreamer back end; without a choice
     // Phonon would take any other back end installed beside it.
@@ -142,19 +65,16 @@ MainWindow::MainWindow(QWidget *parent)
     // Its state signals must queue.
     qRegisterMetaType<Phonon::State>("Phonon::State");
 
-    bindSnapshotLibrary();
-    photoWriter.setMaxThreadCount(1);
-
-    showCrossing = GlobelSettings::instance()->showCrossing;
+    snapshotButton = std::make_unique<SnapshotButton>(QCoreApplication::applicationDirPath());
+    captureWriter = std::make_unique<CaptureWriter>();
 
     ui->setupUi(this);
     initWidgets();
 
     ui->PhotolistView->loadList();
     ui->VideolistView->loadList();
-    connect(ui->VideolistView, &PhotoView::listSaved, this,
-            [this] { recordingNote.remove(std::exchange(recordingsToForget, {})); });
-    listRecordingsCutOff();
+    recordings = std::make_unique<VideoRecordings>(captureWriter.get(), ui->VideolistView);
+    recordings->listCutOff();
 
     connectSignals();
 
@@ -171,8 +91,6 @@ MainWindow::MainWindow(QWidget *parent)
     resize(size().expandedTo(minimumSize()));
 
     connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
-    previewLoader = new ThumbnailLoader(this);
-    connect(previewLoader, &ThumbnailLoader::pictureReady, this, &MainWindow::showPreview);
 
     const QSize size = GlobelSettings::instance()->videoSize;
     connectCamera(size.width(), size.height());
@@ -193,7 +111,8 @@ MainWindow::~MainWindow()
 {
     // Nothing of the window may run from here on: hiding it takes the focus out of the
     // magnification box, whose signal would reach a window that is half gone.
-    qApp->removeEventFilter(this);
+    hoverPreview.reset();
+    windowCloser.reset();
     for (QObject *child : findChildren<QObject *>())
         disconnect(child, nullptr, this, nullptr);
     disconnect(GlobelSettings::instance(), nullptr, this, nullptr);
@@ -213,9 +132,11 @@ MainWindow::~MainWindow()
         delete ui->frameLabel;
     ui.reset();
 
-    releaseSnapshotLibrary();
+    snapshotButton.reset();
 }
 
+// One search for the microscope and, when it is found, its opening: the first time by a new
+// engine, after a loss by the engine that lost it.
 void MainWindow::connectCamera(int width, int height)
 {
     char nameBuffer[512] = "None";
@@ -226,20 +147,42 @@ void MainWindow::connectCamera(int width, int height)
         showCameraNotFound();
         return;
     }
-
-    queueCapacity = 1;
-    controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
-    if (!controller->captureThread->hasCamera()) {
+    const bool newEngine = !controller;
+    if (!openCamera(width, height)) {
         // Busy in another program, not permitted, or not streaming: said so, and tried
         // again at the next search as a missing camera is.
-        releaseController();
         showCameraNotOpened(deviceNumber);
         return;
     }
     hideCameraNotice();
-
+    cameraTimer->stop();
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
+    if (newEngine)
+        connectEngine();
+    controller->captureThread->start(QThread::IdlePriority);
+    // The processing thread of a lost camera still waits for frames; only the capture starts
+    // again.
+    if (newEngine)
+        controller->processingThread->start(QThread::InheritPriority);
+    snapshotButton->open();
+}
 
+// True when the camera opened: by the engine that lost it, or by a new one, which is let go
+// again when it could not open it.
+bool MainWindow::openCamera(int width, int height)
+{
+    if (controller)
+        return controller->captureThread->reopenCamera(deviceNumber, width, height);
+    queueCapacity = 1;
+    controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
+    if (controller->captureThread->hasCamera())
+        return true;
+    releaseController();
+    return false;
+}
+
+void MainWindow::connectEngine()
+{
     ProcessingThread *processing = controller->processingThread.get();
     connect(processing, &ProcessingThread::frameReady, this, &MainWindow::updateFrame,
             Qt::QueuedConnection);
@@ -262,38 +205,6 @@ void MainWindow::connectCamera(int width, int height)
 
     processing->setViewSize(ui->frameLabel->size());
     ui->frameLabel->installEventFilter(this);
-    controller->captureThread->start(QThread::IdlePriority);
-    processing->start(QThread::InheritPriority);
-    openSnapshotButton();
-}
-
-void MainWindow::openSnapshotButton()
-{
-    if (openSnapshotDevice)
-        openSnapshotDevice("WDM 2861 Capture");
-}
-
-// The camera found again after it was lost: the same engine opens it anew.
-void MainWindow::reconnectCamera(int width, int height)
-{
-    char nameBuffer[512] = "None";
-    const int found = findMicroscopeCamera(nameBuffer);
-    if (found == -1) {
-        showCameraNotFound();
-        return;
-    }
-    qDebug() << nameBuffer;
-    if (!controller->captureThread->reopenCamera(found, width, height)) {
-        showCameraNotOpened(found);
-        return;
-    }
-    deviceNumber = found;
-    hideCameraNotice();
-    cameraTimer->stop();
-    videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
-    // The processing thread still waits for frames; only the capture starts again.
-    controller->captureThread->start(QThread::IdlePriority);
-    openSnapshotButton();
 }
 
 void MainWindow::showCameraNotFound()
@@ -303,7 +214,7 @@ void MainWindow::showCameraNotFound()
 
 void MainWindow::showCameraNotOpened(int deviceNumber)
 {
-    const QString reason = openFailureReason(deviceNumber);
+    const QString reason = VideoDeviceLayer::openFailureReason(deviceNumber);
     showCameraNotice(reason.isEmpty()
                          ? tr("The microscope was found but could not be opened.")
                          : tr("The microscope was found but could not be opened: %1").arg(reason));
@@ -311,37 +222,27 @@ void MainWindow::showCameraNotOpened(int deviceNumber)
 
 void MainWindow::showCameraNotice(const QString &text)
 {
-    messageLabel->setText(text);
-    // A reason the system gives may need more lines than the notice has.
-    const int height = std::max(112, messageLabel->heightForWidth(288));
-    messageLabel->resize(288, height);
-    messageLabel->setParent(ui->frameLabel);
-    setLabelColours(messageLabel.get());
-    messageLabel->move((ui->frameLabel->width() - 288) / 2,
-                       (ui->frameLabel->height() - height) / 2);
-    messageLabel->show();
-
-    ui->actionPhoto->setEnabled(false);
-    ui->actionVideo->setEnabled(false);
-    ui->actionTimer->setEnabled(false);
+    messageLabel->showOver(ui->frameLabel, text);
+    setCameraCommandsEnabled(false);
 }
 
 void MainWindow::hideCameraNotice()
 {
-    messageLabel->setParent(nullptr);
-    messageLabel->hide();
-    ui->actionPhoto->setEnabled(true);
-    ui->actionVideo->setEnabled(true);
-    ui->actionTimer->setEnabled(true);
+    messageLabel->hideAway();
+    setCameraCommandsEnabled(true);
+}
+
+void MainWindow::setCameraCommandsEnabled(bool enabled)
+{
+    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
+        command->setEnabled(enabled);
 }
 
 void MainWindow::doCameraTimer()
 {
     const QSize size = GlobelSettings::instance()->videoSize;
-    if (!controller)
+    if (!controller || controller->captureThread->isCameraLost())
         connectCamera(size.width(), size.height());
-    else if (controller->captureThread->isCameraLost())
-        reconnectCamera(size.width(), size.height());
     else
         cameraTimer->stop();
 }
@@ -359,20 +260,20 @@ void MainWindow::doCameraLost()
         ui->actionVideo->setChecked(false);
     }
     ui->frameLabel->clearFrame();
-    if (closeSnapshotDevice)
-        closeSnapshotDevice();
+    snapshotButton->close();
     showCameraNotFound();
     cameraTimer->start(1500);
 }
 
 void MainWindow::stopRecording()
 {
-    if (!iconTimer->isActive() || !controller)
+    if (!controller)
         return;
-    controller->processingThread->stopVideoRecording();
+    recordings->stop();
     // The stop's report is queued; it is handled now, so that the video is
     // listed even if the event loop ends before it would arrive.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (recordings->reportsPending())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void MainWindow::updateFrame()
@@ -386,18 +287,12 @@ void MainWindow::updateFrame()
         frameWidth = shown.picture.width();
         frameHeight = shown.picture.height();
     }
-    if (pollSnapshotButton && pollSnapshotButton() != 0)
+    if (snapshotButton->poll())
         emit doCapture();
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (unattended && event->type() == QEvent::Show) {
-        if (const auto *box = qobject_cast<QMessageBox *>(watched))
-            qWarning().noquote() << box->text();
-    }
-    if (endsHoverPreview(watched, event))
-        doMouseOutItem();
     // The processing thread scales each frame to the live view's size.
     if (watched == ui->frameLabel && event->type() == QEvent::Resize && controller)
         controller->processingThread->setViewSize(ui->frameLabel->size());
@@ -433,64 +328,53 @@ void MainWindow::releaseController()
     controller.reset();
 }
 
-// Watched while the hover preview shows: the pointer over anything but the photo list, or a
-// menu or a modal window that takes the pointer, ends it.
-bool MainWindow::endsHoverPreview(QObject *watched, QEvent *event) const
-{
-    if (!ui->PreviewLabel->isVisible() || !watched->isWidgetType())
-        return false;
-    const auto *widget = static_cast<QWidget *>(watched);
-    switch (event->type()) {
-    case QEvent::Enter:
-    case QEvent::MouseMove:
-        return widget != ui->PhotolistView->viewport();
-    case QEvent::Show:
-        return widget->isWindow() && (widget->windowType() == Qt::Popup || widget->isModal());
-    default:
-        return false;
-    }
-}
-
 bool MainWindow::hasShownFrame() const
 {
     return !ui->frameLabel->frame().isNull();
 }
 
+// The crossing switch is kept in the settings alone; the live view draws from its own flag,
+// which follows it.
+bool MainWindow::showCrossing() const
+{
+    return GlobelSettings::instance()->showCrossing;
+}
+
 void MainWindow::initWidgets()
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    setWindowTitle(settings->appTitle());
-
+    setWindowTitle(GlobelSettings::instance()->appTitle());
     iconTimer = new QTimer(this);
     cameraTimer = new QTimer(this);
     frameWidth = 640;
     frameHeight = 480;
+    messageLabel = std::make_unique<CameraNotice>();
+    initActionGroups();
+    initToolBar();
+    initCrossing();
+    initPreviewSizes();
+    hoverPreview = std::make_unique<HoverPreview>(ui->PreviewLabel, ui->frameLabel,
+                                                  ui->PhotolistView->viewport(), this);
+    windowCloser = std::make_unique<WindowCloser>(this, ui->frameLabel);
+}
 
-    messageLabel = std::make_unique<QLabel>();
-    messageLabel->setAutoFillBackground(true);
-    messageLabel->setStyleSheet(QStringLiteral("border-width:4px"));
-    messageLabel->setAlignment(Qt::AlignCenter);
-    QFont noticeFont = messageLabel->font();
-    noticeFont.setWeight(75);
-    noticeFont.setPointSize(14);
-    messageLabel->setFont(noticeFont);
-    messageLabel->setWordWrap(true);
-    setLabelColours(messageLabel.get());
-    messageLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    messageLabel->hide();
-
+void MainWindow::initActionGroups()
+{
     previewSizeGroup = new QActionGroup(this);
     languageGroup = new QActionGroup(this);
     dateTimeGroup = new QActionGroup(this);
     dateTimeGroup->addAction(ui->actionON);
     dateTimeGroup->addAction(ui->actionOff);
-
-    ui->mainToolBar->addSeparator();
-
     auto *crossingGroup = new QActionGroup(this);
     crossingGroup->addAction(ui->actionDisplay_crossing);
     crossingGroup->addAction(ui->actionOff_2);
+    for (QAction *action : ui->menuLanguage->actions())
+        languageGroup->addAction(action);
+}
 
+// The magnification box at the tool bar's right end.
+void MainWindow::initToolBar()
+{
+    ui->mainToolBar->addSeparator();
     ui->mainToolBar->setIconSize(QSize(32, 32));
 
     magLabel = new QLabel(tr("Magnification: "));
@@ -505,11 +389,17 @@ void MainWindow::initWidgets()
     ui->mainToolBar->addWidget(spacer);
     ui->mainToolBar->addWidget(magLabel);
     ui->mainToolBar->addWidget(magEdit);
+}
 
-    ui->actionDisplay_crossing->setChecked(showCrossing);
-    ui->actionOff_2->setChecked(!showCrossing);
-    ui->frameLabel->showCrossing = showCrossing;
+void MainWindow::initCrossing()
+{
+    ui->actionDisplay_crossing->setChecked(showCrossing());
+    ui->actionOff_2->setChecked(!showCrossing());
+    ui->frameLabel->showCrossing = showCrossing();
+}
 
+void MainWindow::initPreviewSizes()
+{
     const QList<QAction *> sizeActions{
         ui->action320_240,   ui->action352_288,   ui->action640_480,   ui->action720_480,
         ui->action1024_768,  ui->action1280_960,  ui->action1280_1024, ui->action1600_1200,
@@ -523,21 +413,6 @@ void MainWindow::initWidgets()
          {ui->action352_288, ui->action1024_768, ui->action1280_960, ui->action1280_1024,
           ui->action1600_1200, ui->action1600_1280, ui->action2048_1536, ui->action2592_1944})
         action->setVisible(false);
-
-    for (QAction *action : ui->menuLanguage->actions())
-        languageGroup->addAction(action);
-
-    // The hover preview covers the live view with the view's own dark background, so that
-    // its picture or its notice reads the same over any live picture.
-    QLabel *preview = ui->PreviewLabel;
-    preview->setAutoFillBackground(true);
-    preview->setAlignment(Qt::AlignCenter);
-    preview->setWordWrap(true);
-    QPalette previewColours = preview->palette();
-    previewColours.setColor(QPalette::All, preview->backgroundRole(), Qt::darkGray);
-    previewColours.setColor(QPalette::All, preview->foregroundRole(), Qt::white);
-    preview->setPalette(previewColours);
-    preview->hide();
 }
 
 void MainWindow::connectSignals()
@@ -558,6 +433,12 @@ void MainWindow::connectSignals()
     connect(this, &MainWindow::doCapture, this, &MainWindow::doCapturePhoto);
     connect(ui->frameLabel, &FrameLabel::onExitFullScreen, this, &MainWindow::doEscapeEvent);
     connect(ui->actionManual, &QAction::triggered, this, &MainWindow::doManual);
+    connect(hoverPreview.get(), &HoverPreview::sizeShown, this,
+            [this](const QString &text) { statusLabel->setText(text); });
+    // The status bar shows the live frame's size again.
+    connect(hoverPreview.get(), &HoverPreview::ended, this,
+            [this] { videoSizeChanged(frameWidth, frameHeight); });
+    connect(recordings.get(), &VideoRecordings::failed, this, &MainWindow::doVideoFailure);
 }
 
 void MainWindow::videoSizeChanged(int width, int height)
@@ -623,31 +504,19 @@ void MainWindow::doCapturePhoto()
     }
 
     const QString folder = GlobelSettings::instance()->getPhotoDirectory();
-    const QDateTime taken = QDateTime::currentDateTime();
-    auto *watcher = new QFutureWatcher<WrittenPhoto>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] { listPhoto(watcher); });
-    photosInWriting.append(watcher);
-    // Encoding, and the wait until the disk holds the photo, must not hold the window up.
-    watcher->setFuture(QtConcurrent::run(&photoWriter, [=] {
-        // Setting the resolution copies the frame, so it is done here too.
-        QImage photo = image;
-        photo.setDotsPerMeterX(int(dotsPerMeterX));
-        photo.setDotsPerMeterY(int(dotsPerMeterY));
-        WrittenPhoto written{folder, QString(), QString()};
-        written.base
-            = CaptureFile::saveJpeg(photo, folder, {QStringLiteral(".jpg")}, taken, &written.error);
-        return written;
-    }));
+    QString error;
+    if (!captureWriter->write(
+            {image,
+             QSize(int(dotsPerMeterX), int(dotsPerMeterY)),
+             folder,
+             {QStringLiteral(".jpg")},
+             QDateTime::currentDateTime()},
+            [this](const CaptureWriter::Written &written) { listPhoto(written); }, &error))
+        listPhoto({folder, QString(), error});
 }
 
-void MainWindow::listPhoto(QFutureWatcher<WrittenPhoto> *watcher)
+void MainWindow::listPhoto(const CaptureWriter::Written &written)
 {
-    // Listed once, whether the write's end was noticed by the event loop or by the close.
-    disconnect(watcher, nullptr, this, nullptr);
-    photosInWriting.removeOne(watcher);
-    watcher->deleteLater();
-    const WrittenPhoto written = watcher->result();
-
     // A photo that could not be written does not go into the list.
     if (written.base.isEmpty()) {
         reportCaptureFailure(tr("The photo could not be saved in %1: %2")
@@ -661,59 +530,33 @@ void MainWindow::listPhoto(QFutureWatcher<WrittenPhoto> *watcher)
     ui->PhotolistView->addFile(fileName);
 }
 
-// Photos still being written are waited for, for a while, and listed, so that none taken
+// Captures still being written are waited for, for a while, and listed, so that no photo taken
 // before the close is missing from the saved list.
-void MainWindow::awaitPhotos()
+void MainWindow::awaitCaptures()
 {
-    if (photosInWriting.isEmpty())
+    if (!captureWriter->isWriting())
         return;
-    {
-        const WaitCursor wait;
-        if (!photoWriter.waitForDone(photoWriteWaitMs))
-            qWarning() << "A photo is still being written; it is not listed.";
-    }
-    const QList<QFutureWatcher<WrittenPhoto> *> pending = photosInWriting;
-    for (QFutureWatcher<WrittenPhoto> *watcher : pending) {
-        if (watcher->future().isFinished())
-            listPhoto(watcher);
-    }
+    const WaitCursor wait;
+    if (!captureWriter->finish(photoWriteWaitMs))
+        qWarning() << "A photo is still being written; it is not listed.";
 }
 
 void MainWindow::doCaptureVideo(bool on)
 {
     if (!hasShownFrame() || !controller)
         return;
+    if (on)
+        recordings->start(ui->frameLabel->frame(), GlobelSettings::instance()->getVideoDirectory(),
+                          controller->processingThread.get());
+    else
+        recordings->stop();
+}
 
-    if (on) {
-        const QString folder = GlobelSettings::instance()->getVideoDirectory();
-        QString error;
-        const auto fail = [&] {
-            reportCaptureFailure(tr("The video could not be saved in %1: %2")
-                                     .arg(QDir::toNativeSeparators(folder), error));
-            ui->actionVideo->setChecked(false);
-        };
-        const QString baseName = CaptureFile::saveJpeg(
-            ui->frameLabel->frame(), folder, {QStringLiteral(".jpg"), QStringLiteral(".avi")},
-            QDateTime::currentDateTime(), &error);
-        if (baseName.isEmpty()) {
-            fail();
-            return;
-        }
-        const QString videoFile = baseName + QStringLiteral(".avi");
-        // Noted before its file is made, so that whatever cuts it off, the next start finds it.
-        QString noteError;
-        if (!recordingNote.add(videoFile, &noteError))
-            qWarning().noquote() << "The recording is not noted:" << noteError;
-        // A recording that could not be opened leaves no still behind and
-        // does not show Video as running.
-        if (!controller->processingThread->startVideoRecording(videoFile, &error)) {
-            recordingNote.remove({videoFile});
-            QFile::remove(baseName + QStringLiteral(".jpg"));
-            fail();
-        }
-    } else if (iconTimer->isActive()) {
-        controller->processingThread->stopVideoRecording();
-    }
+void MainWindow::doVideoFailure(const QString &folder, const QString &reason)
+{
+    reportCaptureFailure(
+        tr("The video could not be saved in %1: %2").arg(QDir::toNativeSeparators(folder), reason));
+    ui->actionVideo->setChecked(false);
 }
 
 void MainWindow::doRecordingFault(const QString &message)
@@ -749,28 +592,7 @@ void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
     disconnect(iconTimer, &QTimer::timeout, this, &MainWindow::doIconTimer);
     iconTimer->stop();
     ui->actionVideo->setIcon(QIcon(QStringLiteral("video.dll")));
-    if (!fileName.isEmpty()) {
-        const WaitCursor wait;
-        ui->VideolistView->addFile(fileName);
-        recordingsToForget << fileName;
-    }
-}
-
-// A recording cut off by a kill, a crash or a power loss plays up to where it was cut off: it is
-// listed as if it had been stopped then. Only noted recordings are looked at.
-void MainWindow::listRecordingsCutOff()
-{
-    const RecordingNote::Found found = recordingNote.takeStock();
-    for (const QString &videoFile : found.removed)
-        qDebug() << "Recording without a frame removed:" << videoFile;
-    for (const QString &videoFile : found.toList) {
-        qDebug() << "Recording cut off listed:" << videoFile;
-        // Killed after the list was saved with it, but before its note went.
-        if (ui->VideolistView->addFileOnce(videoFile))
-            recordingsToForget << videoFile;
-        else
-            recordingNote.remove({videoFile});
-    }
+    recordings->closed(fileName);
 }
 
 void MainWindow::doIconTimer()
@@ -837,10 +659,8 @@ void MainWindow::doMagnificationClicked(bool clicked)
 
 void MainWindow::ShowCrossing()
 {
-    const bool on = ui->actionDisplay_crossing->isChecked();
-    showCrossing = on;
-    GlobelSettings::instance()->showCrossing = on;
-    ui->frameLabel->showCrossing = on;
+    GlobelSettings::instance()->showCrossing = ui->actionDisplay_crossing->isChecked();
+    ui->frameLabel->showCrossing = showCrossing();
     ui->frameLabel->update();
 }
 
@@ -923,73 +743,21 @@ void MainWindow::doSelVideoDir()
 
 void MainWindow::doMouseInItem(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return;
-
-    QLabel *preview = ui->PreviewLabel;
-    preview->setParent(ui->frameLabel);
-    preview->setFixedSize(ui->frameLabel->size());
-    preview->move(0, 0);
-    // The list reports every mouse move: read the file only when the item
-    // changes, and off the GUI thread, since a file may be slow to answer.
-    if (path != previewPath) {
-        preview->clear();
-        preview->setToolTip(QString());
-        previewPath = path;
-        previewRequest = previewLoader->request(path, preview->size());
-    }
-    statusLabel->setText(preview->toolTip());
-    if (!preview->isVisible())
-        qApp->installEventFilter(this);
-    preview->show();
-}
-
-void MainWindow::showPreview(quint64 request, const PictureReader::Picture &picture)
-{
-    if (request != previewRequest)
-        return;
-    previewRequest = 0;
-    QLabel *preview = ui->PreviewLabel;
-    const bool known = picture.status == PictureReader::Status::Ok
-                       || picture.status == PictureReader::Status::TooLarge;
-    const QSize size = known ? picture.fullSize : QSize(0, 0);
-    preview->setToolTip(
-        QStringLiteral("%1*%2").arg(QString::number(size.width()), QString::number(size.height())));
-    if (picture.status == PictureReader::Status::TooLarge) {
-        // The name no wider than the view, so that the notice wraps inside it.
-        const QString name = preview->fontMetrics().elidedText(
-            QFileInfo(previewPath).fileName(), Qt::ElideMiddle, preview->width() * 9 / 10);
-        preview->setText(PictureReader::message(picture, name));
-    } else {
-        preview->setPixmap(QPixmap::fromImage(picture.image));
-    }
-    if (preview->isVisible())
-        statusLabel->setText(preview->toolTip());
+    hoverPreview->show(path);
 }
 
 void MainWindow::doMouseOutItem()
 {
-    QLabel *preview = ui->PreviewLabel;
-    if (!preview->isVisible())
-        return;
-    preview->clear();
-    previewPath.clear();
-    previewRequest = 0;
-    qApp->removeEventFilter(this);
-    preview->hide();
-    preview->setParent(this);
-    videoSizeChanged(frameWidth, frameHeight);
+    hoverPreview->end();
 }
 
 void MainWindow::closeUnattended()
 {
-    unattended = true;
+    windowCloser->setUnattended();
     // From here on every event loop returns at once, also that of a question already open,
     // so that nothing waits for an answer that will not come.
     QCoreApplication::exit(0);
     doMouseOutItem();
-    // Kept in the output, where the session's log finds it.
-    qApp->installEventFilter(this);
     // During a close already under way (a question of it was open) close() returns at once;
     // that close then goes on as this one would.
     close();
@@ -998,50 +766,22 @@ void MainWindow::closeUnattended()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // An editor that is told Cancel keeps the whole program as it is.
-    if (!closeOtherWindows()) {
+    if (!windowCloser->closeOthers()) {
         event->ignore();
         return;
     }
-    // A recording the timed capture started runs without the Video entry
-    // checked; it is ended here all the same, and listed before the lists are saved.
+    // Captures still being written first: a still's recording then starts, and is ended and
+    // listed with the others. A recording the timed capture started runs without the Video
+    // entry checked; it is ended here all the same, and listed before the lists are saved.
+    awaitCaptures();
     if (hasShownFrame())
         stopRecording();
-    awaitPhotos();
     cameraTimer->stop();
     GlobelSettings::instance()->saveSettings();
     ui->PhotolistView->saveList();
     ui->VideolistView->saveList();
     releaseController();
     event->accept();
-}
-
-// Asks every other window to close, editors and players with their own questions; false as
-// soon as one refuses.
-bool MainWindow::closeOtherWindows()
-{
-    QList<QPointer<QWidget>> others;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        // The live view is a window of its own while full screen.
-        if (window != this && window != ui->frameLabel && window->isVisible())
-            others << window;
-    }
-    for (const QPointer<QWidget> &window : qAsConst(others)) {
-        if (!window || !window->isVisible())
-            continue;
-        auto *editor = qobject_cast<PreviewWindow *>(window.data());
-        if (unattended && editor) {
-            editor->closeDiscardingDrawings();
-            continue;
-        }
-        // A timed series ends at once, also in the middle of a recording, which would
-        // otherwise hold the close up until its end.
-        if (unattended && qobject_cast<MyTimer *>(window.data()))
-            QMetaObject::invokeMethod(window.data(), "Stop");
-        // A close with nobody to answer goes on past a window that stays.
-        if (window && !window->close() && !unattended)
-            return false;
-    }
-    return true;
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -1052,52 +792,17 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::initLanguages(QTranslator *appTranslator)
 {
     translator = appTranslator;
-    GlobelSettings *settings = GlobelSettings::instance();
-    QTranslator probe;
-    bool matched = false;
-    for (QAction *action : ui->menuLanguage->actions()) {
-        const QString code = action->statusTip();
-        qDebug() << "Language=" << code;
-        action->setCheckable(true);
-        if (TranslationFile::load(&probe, code)) {
-            action->setEnabled(true);
-            action->setVisible(true);
-            if (code.compare(settings->language, Qt::CaseInsensitive) == 0) {
-                action->setChecked(true);
-                doLang(action);
-                matched = true;
-            }
-        } else {
-            qDebug() << code << action->text();
-            action->setEnabled(false);
-            action->setChecked(false);
-            action->setVisible(false);
-        }
-    }
-    if (!matched) {
-        ui->actionEnglish->setChecked(true);
-        settings->language = QStringLiteral("None");
-    }
-    ui->actionEnglish->setEnabled(true);
-    ui->actionEnglish->setVisible(true);
+    LanguageMenu::offer(ui->menuLanguage->actions(), ui->actionEnglish,
+                        [this](QAction *language) { doLang(language); });
 }
 
 void MainWindow::doLang(QAction *action)
 {
-    GlobelSettings *settings = GlobelSettings::instance();
-    const QString code = action->statusTip();
-    if (translator && TranslationFile::load(translator, code)) {
-        QCoreApplication::installTranslator(translator);
-        settings->language = code;
-    } else {
-        settings->language = QStringLiteral("en_US");
-    }
-    QtTranslations::follow(settings->language);
-
+    LanguageMenu::load(translator, action);
     magLabel->setText(tr("Magnification") + QStringLiteral(": "));
     ui->retranslateUi(this);
     ui->PhotolistView->retranslateMenu();
     ui->VideolistView->retranslateMenu();
-    setWindowTitle(settings->appTitle());
+    setWindowTitle(GlobelSettings::instance()->appTitle());
     doChangeSysMagnification(magEdit->text());
 }

@@ -1,33 +1,32 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "picturereader.h"
+#include "capturewriter.h"
 #include "processingflags.h"
-#include "recordingnote.h"
 #include "taskdata.h"
 
-#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
-#include <QThreadPool>
 
 #include <memory>
 
+class CameraNotice;
 class Controller;
+class HoverPreview;
 class MagLineEdit;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
-template<typename T>
-class QFutureWatcher;
 class QLabel;
 class QResizeEvent;
 class QTimer;
 class QTranslator;
-class ThumbnailLoader;
+class SnapshotButton;
 class Ui_MainWindow;
+class VideoRecordings;
+class WindowCloser;
 
 // The program's main window: the live view of the microscope, its menus and
 // tool bar, the photo and video lists, and the capture engine behind them.
@@ -91,39 +90,34 @@ protected:
 
 private:
     void connectCamera(int width, int height);
-    void reconnectCamera(int width, int height);
-    void openSnapshotButton();
+    bool openCamera(int width, int height);
+    void connectEngine();
     void showCameraNotice(const QString &text);
     void showCameraNotFound();
     void showCameraNotOpened(int deviceNumber);
     void hideCameraNotice();
+    void setCameraCommandsEnabled(bool enabled);
     void stopRecording();
     void releaseController();
     void initWidgets();
+    void initActionGroups();
+    void initToolBar();
+    void initCrossing();
+    void initPreviewSizes();
     void connectSignals();
     bool hasShownFrame() const;
-    bool closeOtherWindows();
-    bool endsHoverPreview(QObject *watched, QEvent *event) const;
-    void showPreview(quint64 request, const PictureReader::Picture &picture);
+    bool showCrossing() const;
+    void listPhoto(const CaptureWriter::Written &written);
+    void awaitCaptures();
     void reportCaptureFailure(const QString &text);
     void doRecordingFault(const QString &message);
-
-    // A photo as its write ended: the base name it got, or the reason it failed.
-    struct WrittenPhoto
-    {
-        QString folder;
-        QString base;
-        QString error;
-    };
-    void listPhoto(QFutureWatcher<WrittenPhoto> *watcher);
-    void awaitPhotos();
-    void listRecordingsCutOff();
+    void doVideoFailure(const QString &folder, const QString &reason);
 
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *iconTimer = nullptr;
     QTimer *cameraTimer = nullptr;
-    std::unique_ptr<QLabel> messageLabel; // has no parent while hidden
+    std::unique_ptr<CameraNotice> messageLabel;
     QLabel *magLabel = nullptr;
     std::unique_ptr<Controller> controller;
     int deviceNumber = -1;
@@ -132,24 +126,17 @@ private:
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
     ProcessingFlags processingFlags{};
-    bool showCrossing = false;
     MagLineEdit *magEdit = nullptr;
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator *translator = nullptr;
     bool recordingIconShown = false; // the blink's phase, kept across recordings
-    QString previewPath; // the picture the hover preview shows
-    ThumbnailLoader *previewLoader = nullptr;
-    quint64 previewRequest = 0; // the read of previewPath, 0 when none is awaited
     QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
-    bool unattended = false; // closing with nobody there to answer
-    // Photos are encoded and written here, one at a time, so that they get their names and
-    // list entries in the order they were taken.
-    QThreadPool photoWriter;
-    QList<QFutureWatcher<WrittenPhoto> *> photosInWriting;
-    RecordingNote recordingNote;
-    // Listed, but not yet in the saved video list: their note stays until it is.
-    QStringList recordingsToForget;
+    std::unique_ptr<SnapshotButton> snapshotButton;
+    std::unique_ptr<CaptureWriter> captureWriter;
+    std::unique_ptr<VideoRecordings> recordings;
+    std::unique_ptr<HoverPreview> hoverPreview;
+    std::unique_ptr<WindowCloser> windowCloser;
 };
 
 #endif // MAINWINDOW_H

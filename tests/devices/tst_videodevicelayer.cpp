@@ -39,6 +39,8 @@ private slots:
     void numberingSkipsUnreadableDevices_data();
     void numberingSkipsUnreadableDevices();
     void snapshotHoldsInsideSetUp();
+    void openFailureReason_data();
+    void openFailureReason();
 
 private:
     QString writeTable(const QByteArray &json);
@@ -360,6 +362,35 @@ void TestVideoDeviceLayer::snapshotHoldsInsideSetUp()
     QCOMPARE(VideoDeviceLayer::setUpCount(), 0);
     writeFile(table, one);
     QCOMPARE(VideoDeviceLayer::devices(VideoDeviceLayer::Category::VideoInput).size(), 1);
+}
+
+void TestVideoDeviceLayer::openFailureReason_data()
+{
+    QTest::addColumn<QString>("sourceKind");
+    QTest::addColumn<QString>("source"); // below the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("node that is missing") << QStringLiteral("v4l2") << QStringLiteral("dev/video9")
+                                          << QStringLiteral("No such file or directory");
+    QTest::newRow("node that is a folder")
+        << QStringLiteral("v4l2") << QStringLiteral("dev") << QStringLiteral("Is a directory");
+    // It opens: what then keeps it from streaming the system does not say here.
+    QTest::newRow("node that opens")
+        << QStringLiteral("v4l2") << QStringLiteral("dev/video0") << QString();
+    QTest::newRow("stand-in source")
+        << QStringLiteral("file") << QStringLiteral("dev/video9") << QString();
+}
+
+void TestVideoDeviceLayer::openFailureReason()
+{
+    QFETCH(QString, sourceKind);
+    QFETCH(QString, source);
+    QFETCH(QString, reason);
+    writeFile(m_dir->filePath(QStringLiteral("dev/video0")), "a node");
+    QVERIFY(DeviceTable::use(m_dir->filePath(QStringLiteral("devices.json")),
+                             {DeviceTable::microscope(sourceKind, m_dir->filePath(source))}));
+    QCOMPARE(VideoDeviceLayer::openFailureReason(0), reason);
+    // No such device: nothing to say.
+    QCOMPARE(VideoDeviceLayer::openFailureReason(1), QString());
 }
 
 QTEST_GUILESS_MAIN(TestVideoDeviceLayer)
