@@ -11,6 +11,7 @@
 #include "maglineedit.h"
 #include "mytimer.h"
 #include "photoresolution.h"
+#include "previewsizemenu.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "snapshotbutton.h"
@@ -400,19 +401,12 @@ void MainWindow::initCrossing()
 
 void MainWindow::initPreviewSizes()
 {
-    const QList<QAction *> sizeActions{
-        ui->action320_240,   ui->action352_288,   ui->action640_480,   ui->action720_480,
-        ui->action1024_768,  ui->action1280_960,  ui->action1280_1024, ui->action1600_1200,
-        ui->action1600_1280, ui->action2048_1536, ui->action2592_1944};
-    for (QAction *action : sizeActions) {
-        action->setCheckable(true);
-        previewSizeGroup->addAction(action);
-    }
-    ui->action720_480->setVisible(true);
-    for (QAction *action :
-         {ui->action352_288, ui->action1024_768, ui->action1280_960, ui->action1280_1024,
-          ui->action1600_1200, ui->action1600_1280, ui->action2048_1536, ui->action2592_1944})
-        action->setVisible(false);
+    PreviewSizeMenu::offer(previewSizeGroup,
+                           {ui->action320_240, ui->action352_288, ui->action640_480,
+                            ui->action720_480, ui->action1024_768, ui->action1280_960,
+                            ui->action1280_1024, ui->action1600_1200, ui->action1600_1280,
+                            ui->action2048_1536, ui->action2592_1944},
+                           {ui->action320_240, ui->action640_480, ui->action720_480});
 }
 
 void MainWindow::connectSignals()
@@ -443,12 +437,8 @@ void MainWindow::connectSignals()
 
 void MainWindow::videoSizeChanged(int width, int height)
 {
-    const QString sizeText
-        = QStringLiteral("%1*%2").arg(QString::number(width), QString::number(height));
-    for (QAction *action : ui->menuPreview_Size->actions()) {
-        if (action->text().contains(sizeText))
-            action->setChecked(true);
-    }
+    const QString sizeText = PreviewSizeMenu::sizeText(width, height);
+    PreviewSizeMenu::check(ui->menuPreview_Size->actions(), sizeText);
     statusLabel->setText(sizeText);
 }
 
@@ -465,19 +455,13 @@ void MainWindow::doPreviewSize(QAction *action)
     if (!controller || !controller->captureThread->hasCamera())
         return;
 
-    const QString text = action->text();
-    const int star = text.indexOf(QLatin1Char('*'));
-    if (star <= 0)
+    const std::optional<QSize> size = PreviewSizeMenu::chosenSize(action->text());
+    if (!size)
         return;
-    const int width = text.left(star).toInt();
-    const QString rest = text.mid(star + 1);
-    const int blank = rest.indexOf(QLatin1Char(' '));
-    const int height = (blank < 0 ? rest : rest.left(blank)).toInt();
-
-    controller->captureThread->applyResolution(width, height);
+    controller->captureThread->applyResolution(size->width(), size->height());
     const int sourceWidth = controller->sourceWidth();
     const int sourceHeight = controller->sourceHeight();
-    if (sourceWidth != width || sourceHeight != height)
+    if (QSize(sourceWidth, sourceHeight) != *size)
         qDebug() << "new width&height = " << sourceWidth << "," << sourceHeight;
 
     GlobelSettings::instance()->videoSize = QSize(sourceWidth, sourceHeight);
