@@ -3,6 +3,7 @@
 
 #include "camerafinder.h"
 #include "cameranotice.h"
+#include "capturefailurebox.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "globelsettings.h"
@@ -10,6 +11,7 @@
 #include "languagemenu.h"
 #include "maglineedit.h"
 #include "mytimer.h"
+#include "photocapture.h"
 #include "photoresolution.h"
 #include "previewsizemenu.h"
 #include "processingsettings.h"
@@ -25,7 +27,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -76,6 +77,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->VideolistView->loadList();
     recordings = std::make_unique<VideoRecordings>(captureWriter.get(), ui->VideolistView);
     recordings->listCutOff();
+    captureFailures = std::make_unique<CaptureFailureBox>(this);
+    photoCapture = std::make_unique<PhotoCapture>(captureWriter.get(), ui->PhotolistView,
+                                                  captureFailures.get(), this);
 
     connectSignals();
 
@@ -470,48 +474,8 @@ void MainWindow::doPreviewSize(QAction *action)
 
 void MainWindow::doCapturePhoto()
 {
-    if (!hasShownFrame())
-        return;
-
-    const QImage image = ui->frameLabel->frame();
-    const float magnification = magEdit->text().toFloat();
-    const float factor = magnification >= 1 ? magnification : 0.5f;
-    // Rather no photo than one whose resolution wraps round into a wrong calibration.
-    const double dotsPerMeterX = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterX(), factor);
-    const double dotsPerMeterY = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterY(), factor);
-    if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
-        QMessageBox::warning(
-            this, tr("Magnification"),
-            PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification())
-                + QLatin1Char('\n') + tr("The photo was not taken."));
-        return;
-    }
-
-    const QString folder = GlobelSettings::instance()->getPhotoDirectory();
-    QString error;
-    if (!captureWriter->write(
-            {image,
-             QSize(int(dotsPerMeterX), int(dotsPerMeterY)),
-             folder,
-             {QStringLiteral(".jpg")},
-             QDateTime::currentDateTime()},
-            [this](const CaptureWriter::Written &written) { listPhoto(written); }, &error))
-        listPhoto({folder, QString(), error});
-}
-
-void MainWindow::listPhoto(const CaptureWriter::Written &written)
-{
-    // A photo that could not be written does not go into the list.
-    if (written.base.isEmpty()) {
-        reportCaptureFailure(tr("The photo could not be saved in %1: %2")
-                                 .arg(QDir::toNativeSeparators(written.folder), written.error));
-        return;
-    }
-    const QString fileName = written.base + QStringLiteral(".jpg");
-    qDebug() << fileName;
-
-    const WaitCursor wait;
-    ui->PhotolistView->addFile(fileName);
+    if (hasShownFrame())
+        photoCapture->take(ui->frameLabel->frame(), magEdit->text());
 }
 
 // Captures still being written are waited for, for a while, and listed, so that no photo taken
@@ -538,7 +502,7 @@ void MainWindow::doCaptureVideo(bool on)
 
 void MainWindow::doVideoFailure(const QString &folder, const QString &reason)
 {
-    reportCaptureFailure(
+    captureFailures->show(
         tr("The video could not be saved in %1: %2").arg(QDir::toNativeSeparators(folder), reason));
     ui->actionVideo->setChecked(false);
 }
@@ -547,21 +511,7 @@ void MainWindow::doRecordingFault(const QString &message)
 {
     // The recording is closed and listed already; Video shows it ended.
     ui->actionVideo->setChecked(false);
-    reportCaptureFailure(message);
-}
-
-void MainWindow::reportCaptureFailure(const QString &text)
-{
-    qWarning() << text;
-    // One box at a time, and one that does not stop the window: a timed
-    // series on a full disk would otherwise stack them up.
-    if (!captureFailureBox) {
-        captureFailureBox = new QMessageBox(QMessageBox::Warning, tr("Capture"), QString(),
-                                            QMessageBox::Ok, this);
-        captureFailureBox->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    captureFailureBox->setText(text);
-    captureFailureBox->open();
+    captureFailures->show(message);
 }
 
 void MainWindow::VideoCaptureStatus(const QString &fileName, int status)

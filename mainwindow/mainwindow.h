@@ -1,21 +1,21 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "capturewriter.h"
 #include "processingflags.h"
 #include "taskdata.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
 class CameraNotice;
+class CaptureFailureBox;
+class CaptureWriter;
 class Controller;
 class HoverPreview;
 class MagLineEdit;
+class PhotoCapture;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -107,9 +107,7 @@ private:
     void connectSignals();
     bool hasShownFrame() const;
     bool showCrossing() const;
-    void listPhoto(const CaptureWriter::Written &written);
     void awaitCaptures();
-    void reportCaptureFailure(const QString &text);
     void doRecordingFault(const QString &message);
     void doVideoFailure(const QString &folder, const QString &reason);
 
@@ -131,10 +129,11 @@ private:
     int frameHeight = 480;
     QTranslator *translator = nullptr;
     bool recordingIconShown = false; // the blink's phase, kept across recordings
-    QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
     std::unique_ptr<SnapshotButton> snapshotButton;
     std::unique_ptr<CaptureWriter> captureWriter;
     std::unique_ptr<VideoRecordings> recordings;
+    std::unique_ptr<CaptureFailureBox> captureFailures;
+    std::unique_ptr<PhotoCapture> photoCapture;
     std::unique_ptr<HoverPreview> hoverPreview;
     std::unique_ptr<WindowCloser> windowCloser;
 };
