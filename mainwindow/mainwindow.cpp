@@ -4,6 +4,7 @@
 #include "camerafinder.h"
 #include "cameranotice.h"
 #include "capturefailurebox.h"
+#include "capturemagnification.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "globelsettings.h"
@@ -12,7 +13,6 @@
 #include "maglineedit.h"
 #include "mytimer.h"
 #include "photocapture.h"
-#include "photoresolution.h"
 #include "previewsizemenu.h"
 #include "processingsettings.h"
 #include "processingthread.h"
@@ -376,24 +376,13 @@ void MainWindow::initActionGroups()
         languageGroup->addAction(action);
 }
 
-// The magnification box at the tool bar's right end.
 void MainWindow::initToolBar()
 {
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->setIconSize(QSize(32, 32));
-
-    magLabel = new QLabel(tr("Magnification: "));
-    magEdit = new MagLineEdit(this);
-    magLabel->setBuddy(magEdit);
-    connect(magEdit, &MagLineEdit::focussed, this, &MainWindow::doMagnificationClicked);
-    magEdit->setFixedWidth(88);
-    magEdit->setText(tr("None"));
-
-    auto *spacer = new QWidget;
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ui->mainToolBar->addWidget(spacer);
-    ui->mainToolBar->addWidget(magLabel);
-    ui->mainToolBar->addWidget(magEdit);
+    captureMagnification = std::make_unique<CaptureMagnification>(ui->mainToolBar, this);
+    connect(captureMagnification->box(), &MagLineEdit::focussed, this,
+            &MainWindow::doMagnificationClicked);
 }
 
 void MainWindow::initCrossing()
@@ -475,7 +464,7 @@ void MainWindow::doPreviewSize(QAction *action)
 void MainWindow::doCapturePhoto()
 {
     if (hasShownFrame())
-        photoCapture->take(ui->frameLabel->frame(), magEdit->text());
+        photoCapture->take(ui->frameLabel->frame(), captureMagnification->text());
 }
 
 // Captures still being written are waited for, for a while, and listed, so that no photo taken
@@ -539,56 +528,20 @@ void MainWindow::doIconTimer()
 
 void MainWindow::SysMagnificationChanged(float)
 {
-    magEdit->setText(GlobelSettings::instance()->magnificationText());
+    captureMagnification->showStored();
 }
 
 void MainWindow::doChangeSysMagnification(const QString &text)
 {
-    if (magEdit->text().isEmpty() || magEdit->text() == tr("None"))
-        return;
-
-    bool ok = false;
-    const float magnification = text.toFloat(&ok);
-    const PhotoResolution::MagnificationCheck check
-        = PhotoResolution::checkMagnification(magnification);
-    // "inf" converts, but no photo can carry an endless magnification.
-    if (!ok || check == PhotoResolution::MagnificationCheck::Uncalibrated
-        || check == PhotoResolution::MagnificationCheck::NotANumber) {
-        magEdit->setText(tr("None"));
-        return;
-    }
-    if (check == PhotoResolution::MagnificationCheck::TooHigh) {
-        magEdit->setText(tr("None"));
-        QMessageBox::warning(this, tr("Magnification"),
-                             PhotoResolution::tooHighMessage(
-                                 magnification, PhotoResolution::highestMagnification()));
-        return;
-    }
-    GlobelSettings::instance()->setSystemMagnification(magnification);
+    captureMagnification->store(text);
 }
 
 void MainWindow::doMagnificationClicked(bool clicked)
 {
-    if (!clicked) {
-        doChangeSysMagnification(magEdit->text());
-        return;
-    }
-    if (magEdit->text() != tr("None"))
-        return;
-
-    QMessageBox::information(nullptr, tr("Magnification"),
-                             tr("To do measurement, please execute\ncalibration firstly, or "
-                                "confirm\nthat the current display magnification is "
-                                "suitable\nfor pictures to be taken!"));
-    GlobelSettings *settings = GlobelSettings::instance();
-    if (settings->systemMagnification >= 1) {
-        magEdit->setText(settings->magnificationText());
-    } else {
-        QMessageBox::information(nullptr, tr("Magnification"),
-                                 tr("No history magnification detected,\nplease execute "
-                                    "calibration firstly!"));
-        magEdit->setText(QString());
-    }
+    if (clicked)
+        captureMagnification->offerStored();
+    else
+        doChangeSysMagnification(captureMagnification->text());
 }
 
 void MainWindow::ShowCrossing()
@@ -733,10 +686,10 @@ void MainWindow::initLanguages(QTranslator *appTranslator)
 void MainWindow::doLang(QAction *action)
 {
     LanguageMenu::load(translator, action);
-    magLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    captureMagnification->retranslate();
     ui->retranslateUi(this);
     ui->PhotolistView->retranslateMenu();
     ui->VideolistView->retranslateMenu();
     setWindowTitle(GlobelSettings::instance()->appTitle());
-    doChangeSysMagnification(magEdit->text());
+    doChangeSysMagnification(captureMagnification->text());
 }

@@ -11,10 +11,10 @@
 
 class CameraNotice;
 class CaptureFailureBox;
+class CaptureMagnification;
 class CaptureWriter;
 class Controller;
 class HoverPreview;
-class MagLineEdit;
 class PhotoCapture;
 class QAction;
 class QActionGroup;
@@ -116,7 +116,6 @@ private:
     QTimer *iconTimer = nullptr;
     QTimer *cameraTimer = nullptr;
     std::unique_ptr<CameraNotice> messageLabel;
-    QLabel *magLabel = nullptr;
     std::unique_ptr<Controller> controller;
     int deviceNumber = -1;
     int queueCapacity = 1;
@@ -124,7 +123,7 @@ private:
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
     ProcessingFlags processingFlags{};
-    MagLineEdit *magEdit = nullptr;
+    std::unique_ptr<CaptureMagnification> captureMagnification;
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator *translator = nullptr;
