@@ -1,8 +1,7 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camerafinder.h"
-#include "cameranotice.h"
+#include "cameraconnection.h"
 #include "capturefailurebox.h"
 #include "capturemagnification.h"
 #include "capturethread.h"
@@ -17,7 +16,6 @@
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "snapshotbutton.h"
-#include "videodevicelayer.h"
 #include "videorecordings.h"
 #include "waitcursor.h"
 #include "windowcloser.h"
@@ -95,12 +93,12 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     resize(size().expandedTo(minimumSize()));
 
-    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    connect(camera->retryTimer(), &QTimer::timeout, this, &MainWindow::doCameraTimer);
 
     const QSize size = GlobelSettings::instance()->videoSize;
     connectCamera(size.width(), size.height());
-    if (!controller)
-        cameraTimer->start(1500);
+    if (!camera->engine())
+        camera->retry();
 
     // Told once, when the window is up; the settings already use the defaults.
     const QStringList warnings = std::exchange(GlobelSettings::instance()->loadWarnings, {});
@@ -123,10 +121,8 @@ MainWindow::~MainWindow()
     disconnect(GlobelSettings::instance(), nullptr, this, nullptr);
 
     delete iconTimer;
-    delete cameraTimer;
-    messageLabel.reset();
-
     releaseController();
+    camera.reset();
 
     delete dateTimeGroup;
     delete previewSizeGroup;
@@ -144,50 +140,20 @@ MainWindow::~MainWindow()
 // engine, after a loss by the engine that lost it.
 void MainWindow::connectCamera(int width, int height)
 {
-    char nameBuffer[512] = "None";
-    deviceNumber = findMicroscopeCamera(nameBuffer);
-    qDebug() << nameBuffer;
-
-    if (deviceNumber == -1) {
-        showCameraNotFound();
+    const bool newEngine = !camera->engine();
+    if (!camera->open(width, height))
         return;
-    }
-    const bool newEngine = !controller;
-    if (!openCamera(width, height)) {
-        // Busy in another program, not permitted, or not streaming: said so, and tried
-        // again at the next search as a missing camera is.
-        showCameraNotOpened(deviceNumber);
-        return;
-    }
-    hideCameraNotice();
-    cameraTimer->stop();
+    const Controller *controller = camera->engine();
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
     if (newEngine)
         connectEngine();
-    controller->captureThread->start(QThread::IdlePriority);
-    // The processing thread of a lost camera still waits for frames; only the capture starts
-    // again.
-    if (newEngine)
-        controller->processingThread->start(QThread::InheritPriority);
+    camera->start(newEngine);
     snapshotButton->open();
-}
-
-// True when the camera opened: by the engine that lost it, or by a new one, which is let go
-// again when it could not open it.
-bool MainWindow::openCamera(int width, int height)
-{
-    if (controller)
-        return controller->captureThread->reopenCamera(deviceNumber, width, height);
-    queueCapacity = 1;
-    controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
-    if (controller->captureThread->hasCamera())
-        return true;
-    releaseController();
-    return false;
 }
 
 void MainWindow::connectEngine()
 {
+    Controller *controller = camera->engine();
     ProcessingThread *processing = controller->processingThread.get();
     connect(processing, &ProcessingThread::frameReady, this, &MainWindow::updateFrame,
             Qt::QueuedConnection);
@@ -212,44 +178,13 @@ void MainWindow::connectEngine()
     ui->frameLabel->installEventFilter(this);
 }
 
-void MainWindow::showCameraNotFound()
-{
-    showCameraNotice(tr("Please connect your Microscope to your computer!"));
-}
-
-void MainWindow::showCameraNotOpened(int deviceNumber)
-{
-    const QString reason = VideoDeviceLayer::openFailureReason(deviceNumber);
-    showCameraNotice(reason.isEmpty()
-                         ? tr("The microscope was found but could not be opened.")
-                         : tr("The microscope was found but could not be opened: %1").arg(reason));
-}
-
-void MainWindow::showCameraNotice(const QString &text)
-{
-    messageLabel->showOver(ui->frameLabel, text);
-    setCameraCommandsEnabled(false);
-}
-
-void MainWindow::hideCameraNotice()
-{
-    messageLabel->hideAway();
-    setCameraCommandsEnabled(true);
-}
-
-void MainWindow::setCameraCommandsEnabled(bool enabled)
-{
-    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
-        command->setEnabled(enabled);
-}
-
 void MainWindow::doCameraTimer()
 {
     const QSize size = GlobelSettings::instance()->videoSize;
-    if (!controller || controller->captureThread->isCameraLost())
+    if (camera->isSearchDue())
         connectCamera(size.width(), size.height());
     else
-        cameraTimer->stop();
+        camera->stopRetrying();
 }
 
 // The camera stopped delivering (unplugged, or its source ended): the window
@@ -257,7 +192,7 @@ void MainWindow::doCameraTimer()
 // picture left to take a photo of.
 void MainWindow::doCameraLost()
 {
-    if (!controller || !controller->captureThread->isCameraLost())
+    if (!camera->isLost())
         return;
     stopRecording();
     {
@@ -266,13 +201,13 @@ void MainWindow::doCameraLost()
     }
     ui->frameLabel->clearFrame();
     snapshotButton->close();
-    showCameraNotFound();
-    cameraTimer->start(1500);
+    camera->showNotFound();
+    camera->retry();
 }
 
 void MainWindow::stopRecording()
 {
-    if (!controller)
+    if (!camera->engine())
         return;
     recordings->stop();
     // The stop's report is queued; it is handled now, so that the video is
@@ -284,6 +219,7 @@ void MainWindow::stopRecording()
 void MainWindow::updateFrame()
 {
     // Only the newest picture is shown: a window that was busy skips those it missed.
+    const Controller *controller = camera->engine();
     const FrameMailbox::Frame shown
         = controller ? controller->processingThread->takeFrame() : FrameMailbox::Frame();
     // A frame still on its way when the camera was lost is not shown.
@@ -299,13 +235,14 @@ void MainWindow::updateFrame()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The processing thread scales each frame to the live view's size.
-    if (watched == ui->frameLabel && event->type() == QEvent::Resize && controller)
-        controller->processingThread->setViewSize(ui->frameLabel->size());
+    if (watched == ui->frameLabel && event->type() == QEvent::Resize && camera->engine())
+        camera->engine()->processingThread->setViewSize(ui->frameLabel->size());
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::releaseController()
 {
+    const Controller *controller = camera->engine();
     if (!controller)
         return;
 
@@ -315,22 +252,7 @@ void MainWindow::releaseController()
     disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
                SLOT(updateProcessingFlags(ProcessingFlags)));
     disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
-
-    if (processing->isRunning())
-        controller->haltProcessingThread();
-    if (controller->captureThread->isRunning())
-        controller->haltCaptureThread();
-    controller->flushFrameQueue();
-
-    // A thread that never started counts as stopped as well, so that the
-    // threads of a camera that did not open are freed too.
-    if (!processing->isRunning() && !controller->captureThread->isRunning()) {
-        if (controller->captureThread->hasCamera())
-            controller->releaseCamera();
-        controller->destroyProcessingThread();
-        controller->destroyCaptureThread();
-    }
-    controller.reset();
+    camera->release();
 }
 
 bool MainWindow::hasShownFrame() const
@@ -349,10 +271,10 @@ void MainWindow::initWidgets()
 {
     setWindowTitle(GlobelSettings::instance()->appTitle());
     iconTimer = new QTimer(this);
-    cameraTimer = new QTimer(this);
+    camera = std::make_unique<CameraConnection>(
+        ui->frameLabel, QList<QAction *>{ui->actionPhoto, ui->actionVideo, ui->actionTimer});
     frameWidth = 640;
     frameHeight = 480;
-    messageLabel = std::make_unique<CameraNotice>();
     initActionGroups();
     initToolBar();
     initCrossing();
@@ -445,6 +367,7 @@ void MainWindow::doShowDateTime(bool on)
 void MainWindow::doPreviewSize(QAction *action)
 {
     // Without an open camera there is no size to take, and none is stored.
+    Controller *controller = camera->engine();
     if (!controller || !controller->captureThread->hasCamera())
         return;
 
@@ -480,11 +403,11 @@ void MainWindow::awaitCaptures()
 
 void MainWindow::doCaptureVideo(bool on)
 {
-    if (!hasShownFrame() || !controller)
+    if (!hasShownFrame() || !camera->engine())
         return;
     if (on)
         recordings->start(ui->frameLabel->frame(), GlobelSettings::instance()->getVideoDirectory(),
-                          controller->processingThread.get());
+                          camera->engine()->processingThread.get());
     else
         recordings->stop();
 }
@@ -663,7 +586,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     awaitCaptures();
     if (hasShownFrame())
         stopRecording();
-    cameraTimer->stop();
+    camera->stopRetrying();
     GlobelSettings::instance()->saveSettings();
     ui->PhotolistView->saveList();
     ui->VideolistView->saveList();

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class CameraNotice;
+class CameraConnection;
 class CaptureFailureBox;
 class CaptureMagnification;
 class CaptureWriter;
@@ -90,13 +90,7 @@ protected:
 
 private:
     void connectCamera(int width, int height);
-    bool openCamera(int width, int height);
     void connectEngine();
-    void showCameraNotice(const QString &text);
-    void showCameraNotFound();
-    void showCameraNotOpened(int deviceNumber);
-    void hideCameraNotice();
-    void setCameraCommandsEnabled(bool enabled);
     void stopRecording();
     void releaseController();
     void initWidgets();
@@ -114,11 +108,7 @@ private:
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *iconTimer = nullptr;
-    QTimer *cameraTimer = nullptr;
-    std::unique_ptr<CameraNotice> messageLabel;
-    std::unique_ptr<Controller> controller;
-    int deviceNumber = -1;
-    int queueCapacity = 1;
+    std::unique_ptr<CameraConnection> camera;
     QActionGroup *previewSizeGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
