@@ -131,13 +131,13 @@ void CameraConnection::release()
 void CameraConnection::showNotOpened()
 {
     const QString reason = VideoDeviceLayer::openFailureReason(deviceNumber);
-    showNotice(
-        reason.isEmpty()
-            ? QCoreApplication::translate("MainWindow", "The microscope was found but could not be "
-                                                        "opened.")
-            : QCoreApplication::translate("MainWindow",
-                                          "The microscope was found but could not be opened: %1")
-                  .arg(reason));
+    if (reason.isEmpty())
+        showNotice(QCoreApplication::translate(
+            "MainWindow", "The microscope was found but could not be opened."));
+    else
+        showNotice(QCoreApplication::translate(
+                       "MainWindow", "The microscope was found but could not be opened: %1")
+                       .arg(reason));
 }
 
 void CameraConnection::showNotice(const QString &text)

@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
 #include <utility>
 
 namespace {

@@ -13,7 +13,6 @@ class CameraConnection;
 class CaptureFailureBox;
 class CaptureMagnification;
 class CaptureWriter;
-class Controller;
 class HoverPreview;
 class PhotoCapture;
 class QAction;
