@@ -24,28 +24,27 @@ private slots:
 void TestPreviewSizeMenu::chosenSize_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("named");
+    // Not valid when the text names no size.
     QTest::addColumn<QSize>("size");
-    QTest::newRow("with a note") << "1280*1024 (1.3M)" << true << QSize(1280, 1024);
-    QTest::newRow("translated note") << "1600*1200 (2 Mo)" << true << QSize(1600, 1200);
-    QTest::newRow("no note") << "1600*1280" << true << QSize(1600, 1280);
-    QTest::newRow("width not a number") << "wide*480 (D1)" << true << QSize(0, 480);
-    QTest::newRow("height not a number") << "640*high" << true << QSize(640, 0);
-    QTest::newRow("second star") << "640*480*2" << true << QSize(640, 0);
-    QTest::newRow("nothing after the star") << "640*" << true << QSize(640, 0);
-    QTest::newRow("star first") << "*480 (VGA)" << false << QSize();
-    QTest::newRow("no star") << "640x480 (VGA)" << false << QSize();
-    QTest::newRow("empty") << "" << false << QSize();
+    QTest::newRow("with a note") << "1280*1024 (1.3M)" << QSize(1280, 1024);
+    QTest::newRow("translated note") << "1600*1200 (2 Mo)" << QSize(1600, 1200);
+    QTest::newRow("no note") << "1600*1280" << QSize(1600, 1280);
+    QTest::newRow("width not a number") << "wide*480 (D1)" << QSize(0, 480);
+    QTest::newRow("height not a number") << "640*high" << QSize(640, 0);
+    QTest::newRow("second star") << "640*480*2" << QSize(640, 0);
+    QTest::newRow("nothing after the star") << "640*" << QSize(640, 0);
+    QTest::newRow("star first") << "*480 (VGA)" << QSize();
+    QTest::newRow("no star") << "640x480 (VGA)" << QSize();
+    QTest::newRow("empty") << "" << QSize();
 }
 
 void TestPreviewSizeMenu::chosenSize()
 {
     QFETCH(QString, text);
-    QFETCH(bool, named);
     QFETCH(QSize, size);
     const std::optional<QSize> chosen = PreviewSizeMenu::chosenSize(text);
-    QCOMPARE(chosen.has_value(), named);
-    if (named)
+    QCOMPARE(chosen.has_value(), size.isValid());
+    if (chosen)
         QCOMPARE(*chosen, size);
 }
 
