@@ -4,8 +4,6 @@
 #include <QActionGroup>
 #include <QtTest>
 
-#include <memory>
-
 // The Preview Size menu's entries: the size each one's text names, the entry checked for a
 // size, and which of them are offered.
 class TestPreviewSizeMenu : public QObject
@@ -13,13 +11,19 @@ class TestPreviewSizeMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void sizeText();
     void chosenSize_data();
     void chosenSize();
-    void sizeText();
-    void check_data();
-    void check();
+    void checkedEntry();
     void offer();
 };
+
+void TestPreviewSizeMenu::sizeText()
+{
+    QCOMPARE(PreviewSizeMenu::sizeText(640, 480), QStringLiteral("640*480"));
+    QCOMPARE(PreviewSizeMenu::sizeText(2592, 1944), QStringLiteral("2592*1944"));
+    QCOMPARE(PreviewSizeMenu::sizeText(0, 0), QStringLiteral("0*0"));
+}
 
 void TestPreviewSizeMenu::chosenSize_data()
 {
@@ -48,31 +52,8 @@ void TestPreviewSizeMenu::chosenSize()
         QCOMPARE(*chosen, size);
 }
 
-void TestPreviewSizeMenu::sizeText()
+void TestPreviewSizeMenu::checkedEntry()
 {
-    QCOMPARE(PreviewSizeMenu::sizeText(640, 480), QStringLiteral("640*480"));
-    QCOMPARE(PreviewSizeMenu::sizeText(2592, 1944), QStringLiteral("2592*1944"));
-    QCOMPARE(PreviewSizeMenu::sizeText(0, 0), QStringLiteral("0*0"));
-}
-
-void TestPreviewSizeMenu::check_data()
-{
-    QTest::addColumn<QString>("size");
-    QTest::addColumn<QString>("checked");
-    QTest::newRow("shown entry") << "320*240"
-                                 << "320*240 (QVGA)";
-    QTest::newRow("hidden entry") << "1280*1024"
-                                  << "1280*1024 (1.3M)";
-    QTest::newRow("no entry keeps the checked one") << "800*600"
-                                                    << "640*480 (VGA)";
-    QTest::newRow("part of an entry's size") << "20*240"
-                                             << "320*240 (QVGA)";
-}
-
-void TestPreviewSizeMenu::check()
-{
-    QFETCH(QString, size);
-    QFETCH(QString, checked);
     QActionGroup group(nullptr);
     QList<QAction *> entries;
     for (const char *text :
@@ -83,10 +64,20 @@ void TestPreviewSizeMenu::check()
     }
     entries.at(1)->setChecked(true);
     entries.last()->setVisible(false);
+    const auto checked
+        = [&group] { return group.checkedAction() ? group.checkedAction()->text() : QString(); };
 
-    PreviewSizeMenu::check(entries, size);
-    QVERIFY(group.checkedAction());
-    QCOMPARE(group.checkedAction()->text(), checked);
+    PreviewSizeMenu::check(entries, QStringLiteral("320*240"));
+    QCOMPARE(checked(), QStringLiteral("320*240 (QVGA)"));
+    // A size no entry names keeps the one checked.
+    PreviewSizeMenu::check(entries, QStringLiteral("800*600"));
+    QCOMPARE(checked(), QStringLiteral("320*240 (QVGA)"));
+    // Hidden entries too.
+    PreviewSizeMenu::check(entries, QStringLiteral("1280*1024"));
+    QCOMPARE(checked(), QStringLiteral("1280*1024 (1.3M)"));
+    // Any entry whose text holds the size's text.
+    PreviewSizeMenu::check(entries, QStringLiteral("40*480"));
+    QCOMPARE(checked(), QStringLiteral("640*480 (VGA)"));
 }
 
 void TestPreviewSizeMenu::offer()
