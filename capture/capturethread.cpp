@@ -1,6 +1,7 @@
 #include "capturethread.h"
 
 #include "camerasource.h"
+#include "framememory.h"
 #include "framequeue.h"
 #include "videodevicelayer.h"
 
@@ -17,6 +18,8 @@ CaptureThread::CaptureThread(FrameQueue *frameQueue, int deviceNumber, int width
     : frameQueue(frameQueue)
     , stopRequested(false)
 {
+    // Before the camera's first frame: its buffers are the program's largest.
+    FrameMemory::mapLargeBuffersApart();
     reopenCamera(deviceNumber, width, height);
 }
 
