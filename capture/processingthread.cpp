@@ -26,6 +26,8 @@ Q_LOGGING_CATEGORY(frameLog, "camdesk.frames", QtInfoMsg)
 enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral = 4 };
 
 constexpr int passMs = 16;
+// A picture at most 1/cropFraction larger than the size shown is cropped to it, not scaled.
+constexpr int cropFraction = 32;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
 // are brought to that. Returns false for a frame of any other format.
@@ -304,6 +306,17 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
     }
     if (source.size() == size) {
         cv::cvtColor(source, target, cv::COLOR_BGR2BGRA);
+        return scaled;
+    }
+    // A few per cent larger than the size shown, the last step would change
+    // nothing an eye sees and cost a third of the pass: the middle of the
+    // picture is shown as it is, less a few pixels at its edges.
+    if (source.cols >= size.width && source.rows >= size.height
+        && source.cols * cropFraction <= size.width * (cropFraction + 1)
+        && source.rows * cropFraction <= size.height * (cropFraction + 1)) {
+        const cv::Rect middle((source.cols - size.width) / 2, (source.rows - size.height) / 2,
+                              size.width, size.height);
+        cv::cvtColor(source(middle), target, cv::COLOR_BGR2BGRA);
         return scaled;
     }
     // The last step is linear: area averaging at a fractional factor costs

@@ -97,6 +97,17 @@ QRgb rgbOf(const cv::Scalar &bgr)
     return qRgb(int(bgr[2]), int(bgr[1]), int(bgr[0]));
 }
 
+// Squares of block by block pixels, black and white in turn, black at the top left.
+cv::Mat checkerboard(const QSize &size, int block)
+{
+    cv::Mat frame(size.height(), size.width(), CV_8UC3);
+    for (int y = 0; y < frame.rows; ++y) {
+        for (int x = 0; x < frame.cols; ++x)
+            frame.at<cv::Vec3b>(y, x) = cv::Vec3b::all((x / block + y / block) % 2 ? 255 : 0);
+    }
+    return frame;
+}
+
 } // namespace
 
 class TestProcessingThread : public QObject
@@ -117,6 +128,8 @@ private slots:
     void followsAFrameSizeChange();
     void scalesToTheViewSize_data();
     void scalesToTheViewSize();
+    void cropsWhatNearlyFitsTheView_data();
+    void cropsWhatNearlyFitsTheView();
     void skipsNullFrames();
     void keepsOnlyTheNewestPictureWaiting();
     void averagesTheFrameRate_data();
@@ -452,6 +465,40 @@ void TestProcessingThread::scalesToTheViewSize()
     const double spread = std::sqrt(std::max(0.0, squares / count - mean * mean));
     QVERIFY2(std::abs(mean - 127.5) < 10.0 && spread < 20.0,
              qPrintable(QStringLiteral("mean %1, spread %2").arg(mean).arg(spread)));
+}
+
+void TestProcessingThread::cropsWhatNearlyFitsTheView_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<int>("block");
+    // Where the view's picture starts in the frame halved to a little more than its size.
+    QTest::addColumn<QPoint>("middle");
+
+    QTest::newRow("5 megapixels, halved twice to 648x486")
+        << QSize(2592, 1944) << 4 << QPoint(4, 3);
+    QTest::newRow("halved once to 1/32 more") << QSize(1320, 990) << 2 << QPoint(10, 7);
+    QTest::newRow("a little larger, not halved") << QSize(656, 492) << 1 << QPoint(8, 6);
+}
+
+void TestProcessingThread::cropsWhatNearlyFitsTheView()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(int, block);
+    QFETCH(QPoint, middle);
+
+    start(frameSize.width(), frameSize.height());
+    thread->setViewSize(QSize(640, 480));
+    // Halved to pixels black and white in turn, cropped without a blend of neighbours.
+    process(checkerboard(frameSize, block));
+    const QImage scaled = shown.scaled;
+    QCOMPARE(scaled.size(), QSize(640, 480));
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            const int expected = (x + middle.x() + y + middle.y()) % 2 ? 255 : 0;
+            if (scaled.pixel(x, y) != qRgb(expected, expected, expected))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestProcessingThread::skipsNullFrames()
