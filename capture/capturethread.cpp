@@ -130,12 +130,11 @@ void CaptureThread::run()
 
         QElapsedTimer pass;
         pass.start();
-        // Each frame is read into a buffer that nobody else holds, which the
-        // queue then takes over: no copy is made.
-        cv::Mat frame = frameBuffers.take();
-        if (capture && capture->read(frame)) {
+        // Each frame is the camera's own buffer or one of ours that nobody
+        // else holds, which the queue then takes over: no copy is made here.
+        cv::Mat frame;
+        if (capture && capture->read(frame, frameBuffers)) {
             failedReads = 0;
-            frameBuffers.keep(frame);
             frameQueue->push(std::move(frame));
         } else if (++failedReads < lostAfterFailedReads) {
             // A failed read travels as a null entry.

@@ -1,6 +1,7 @@
 #include "processingthread.h"
 
 #include "framequeue.h"
+#include "sampleframe.h"
 #include "videorecorder.h"
 
 #include <QDateTime>
@@ -234,6 +235,12 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     }
 
     std::unique_lock<std::mutex> locker(memberMutex);
+    // A camera's own buffer that GStreamer may still read elsewhere is drawn
+    // on in a copy.
+    if (workImageIsFrame && passWrites() && !SampleFrame::mayWrite(workImage))
+        workImage = frameCopies.copyOf(workImage);
+    else
+        frameCopies.ageFreeBuffers();
     if (resetRoiFlag)
         resetRoi();
     else if (setRoiFlag)
@@ -269,6 +276,18 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     if (notify)
         emit frameReady();
     qCDebug(frameLog) << "frame processed";
+    // The frame is not held beyond its pass, so that a camera's buffer goes
+    // back as soon as the window lets go of it. Only a region set in this
+    // pass needs the frame, as the ground of the passes after it.
+    if (workImageIsFrame && currentRoi == originalRoi)
+        workImage.release();
+}
+
+bool ProcessingThread::passWrites() const
+{
+    if (resetRoiFlag)
+        return false;
+    return setRoiFlag || smoothOn || dilateOn || erodeOn || flipOn || dateTimeOn;
 }
 
 QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area)

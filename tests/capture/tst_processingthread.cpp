@@ -1,6 +1,10 @@
 #include "aviwriter.h"
+#include "capturesources.h"
+#include "framebufferpool.h"
 #include "framequeue.h"
+#include "pipelinereader.h"
 #include "processingthread.h"
+#include "sampleframe.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -108,6 +112,13 @@ cv::Mat checkerboard(const QSize &size, int block)
     return frame;
 }
 
+int redPixels(const cv::Mat &frame)
+{
+    cv::Mat red;
+    cv::inRange(frame, cv::Scalar(0, 0, 151), cv::Scalar(89, 89, 255), red);
+    return cv::countNonZero(red);
+}
+
 } // namespace
 
 class TestProcessingThread : public QObject
@@ -130,6 +141,9 @@ private slots:
     void scalesToTheViewSize();
     void cropsWhatNearlyFitsTheView_data();
     void cropsWhatNearlyFitsTheView();
+    void letsGoOfEachFrameAfterItsPass();
+    void drawsOnACopyOfABufferReadElsewhere_data();
+    void drawsOnACopyOfABufferReadElsewhere();
     void skipsNullFrames();
     void keepsOnlyTheNewestPictureWaiting();
     void averagesTheFrameRate_data();
@@ -499,6 +513,61 @@ void TestProcessingThread::cropsWhatNearlyFitsTheView()
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+void TestProcessingThread::letsGoOfEachFrameAfterItsPass()
+{
+    start(64, 48);
+    const cv::Mat frame = greyFrame(64, 48);
+    queue->push(cv::Mat(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 1, 10000);
+    // Only the picture shown holds the frame (a camera's buffer) after its pass.
+    shown = thread->takeFrame();
+    QVERIFY(!shown.picture.isNull());
+    QTRY_COMPARE(CV_XADD(&frame.u->refcount, 0), 2);
+    shown = FrameMailbox::Frame();
+    QCOMPARE(CV_XADD(&frame.u->refcount, 0), 1);
+}
+
+void TestProcessingThread::drawsOnACopyOfABufferReadElsewhere_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<bool>("inPlace");
+
+    const QString caps = QStringLiteral("video/x-raw,format=BGR,width=64,height=48");
+    const QString own = QStringLiteral("videotestsrc pattern=black ! %1 ! appsink").arg(caps);
+    // GStreamer reads the frame in another branch too.
+    const QString shared = CaptureSources::sharedFramePipeline(caps);
+    QTest::newRow("own buffer, stamped") << own << true << true;
+    QTest::newRow("buffer read elsewhere, stamped") << shared << true << false;
+    QTest::newRow("buffer read elsewhere, nothing drawn") << shared << false << true;
+}
+
+void TestProcessingThread::drawsOnACopyOfABufferReadElsewhere()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, stamp);
+    QFETCH(bool, inPlace);
+
+    PipelineReader reader;
+    FrameBufferPool buffers;
+    cv::Mat frame = CaptureSources::firstFrame(reader, buffers, source);
+    QVERIFY(SampleFrame::isSample(frame));
+    // A source lets go of a frame it has sent a moment later.
+    if (inPlace && stamp)
+        QTRY_VERIFY(SampleFrame::mayWrite(frame));
+
+    start(64, 48);
+    sendFlags(stamp);
+    const cv::Mat camera = frame;
+    queue->push(std::move(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 1, 10000);
+    shown = thread->takeFrame();
+    QCOMPARE(shown.picture.constBits() == camera.data, inPlace);
+    QCOMPARE(redPixels(shown.picture, QRect(0, 0, 64, 26)) > 0, stamp);
+    // Drawn on a copy, the camera's buffer stays as GStreamer made it.
+    QCOMPARE(redPixels(camera) > 0, stamp && inPlace);
 }
 
 void TestProcessingThread::skipsNullFrames()
