@@ -1,6 +1,7 @@
 #include "pipelinereader.h"
 
 #include "framebufferpool.h"
+#include "sourcebufferpool.h"
 
 #include <QDebug>
 #include <QFile>
@@ -118,6 +119,7 @@ bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
     // Kept by the sink as well, the last frame would take a buffer more and
     // look shared, so that it could not be written in place.
     g_object_set(sink, "enable-last-sample", FALSE, nullptr);
+    SourceBufferPool::offerTo(GST_ELEMENT(sink));
     bus.reset(gst_element_get_bus(pipeline.get()));
     failed = false;
 

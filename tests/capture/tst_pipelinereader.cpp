@@ -4,6 +4,7 @@
 #include "framequeue.h"
 #include "pipelinereader.h"
 #include "sampleframe.h"
+#include "sourcebufferpool.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private slots:
     void copiesBeyondTheHeldFrames();
     void neverHoldsTheFewBuffersOfASource();
     void givesBuffersBackFromAnyThread();
+    void sourceLetsGoOfTheBuffersOfABurst();
     void refusesWhatDeliversNoFrame_data();
     void refusesWhatDeliversNoFrame();
     void failsEveryReadAfterTheStreamStops_data();
@@ -251,6 +253,43 @@ void TestPipelineReader::givesBuffersBackFromAnyThread()
     QVERIFY2(inPlace.size() <= PipelineReader::heldFrameLimit + 3,
              qPrintable(QString::number(inPlace.size())));
     QVERIFY2(copies < 30, qPrintable(QString::number(copies)));
+}
+
+void TestPipelineReader::sourceLetsGoOfTheBuffersOfABurst()
+{
+    PipelineReader reader;
+    QVERIFY(reader.open(QStringLiteral("videotestsrc ! %1 ! appsink sync=false").arg(bgr64x48)));
+    FrameBufferPool buffers;
+    // Buffers in turn, each read in place and let go of at once: the source's
+    // pool gives back the oldest it was given back.
+    const auto buffersInTurn = [&](int frames) {
+        QSet<const uchar *> seen;
+        for (int i = 0; i < frames; ++i) {
+            cv::Mat frame;
+            if (!reader.read(frame, buffers) || !SampleFrame::isSample(frame))
+                return -1;
+            seen.insert(frame.data);
+        }
+        return int(seen.size());
+    };
+    const int steady = buffersInTurn(3 * SourceBufferPool::idleAcquisitions);
+    QVERIFY(steady > 0);
+
+    // Frames held for a while (a late window, a recording) make the pool grow.
+    std::vector<cv::Mat> held(PipelineReader::heldFrameLimit);
+    for (cv::Mat &frame : held)
+        QVERIFY(reader.read(frame, buffers));
+    for (int i = 0; i < 4; ++i) {
+        cv::Mat copy;
+        QVERIFY(reader.read(copy, buffers));
+    }
+    held.clear();
+    const int afterBurst = buffersInTurn(10);
+    QVERIFY2(afterBurst > steady, qPrintable(QStringLiteral("%1, %2").arg(afterBurst).arg(steady)));
+
+    // Left free, the buffers beyond the steady need go.
+    buffersInTurn((afterBurst - steady) * (SourceBufferPool::idleAcquisitions + 1) + 10);
+    QCOMPARE(buffersInTurn(2 * afterBurst), steady);
 }
 
 void TestPipelineReader::refusesWhatDeliversNoFrame_data()
