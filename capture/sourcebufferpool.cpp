@@ -4,6 +4,7 @@
 #include <gst/video/gstvideopool.h>
 #include <gst/video/video.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -22,7 +23,10 @@ struct PoolState
 struct SparingPool
 {
     GstVideoBufferPool parent;
-    PoolState *state;
+    // Set on whichever thread made the pool, read on the threads that take
+    // and give back buffers: atomic, so that ThreadSanitizer sees the state
+    // made before it is used.
+    std::atomic<PoolState *> state;
 };
 
 struct SparingPoolClass
@@ -34,7 +38,7 @@ G_DEFINE_TYPE(SparingPool, sparing_pool, GST_TYPE_VIDEO_BUFFER_POOL)
 
 PoolState &stateOf(GstBufferPool *pool)
 {
-    return *reinterpret_cast<SparingPool *>(pool)->state;
+    return *reinterpret_cast<SparingPool *>(pool)->state.load(std::memory_order_acquire);
 }
 
 GstBufferPoolClass *parentClass()
@@ -96,7 +100,14 @@ void releaseBuffer(GstBufferPool *pool, GstBuffer *buffer)
 
 void finalize(GObject *object)
 {
-    delete reinterpret_cast<SparingPool *>(object)->state;
+    PoolState *state = &stateOf(GST_BUFFER_POOL(object));
+    // The last buffer may have come back on another thread, behind GLib's
+    // reference counts: the lock orders its use before the delete for
+    // ThreadSanitizer, which cannot see those.
+    {
+        const std::lock_guard<std::mutex> last(state->mutex);
+    }
+    delete state;
     G_OBJECT_CLASS(sparing_pool_parent_class)->finalize(object);
 }
 
@@ -112,7 +123,7 @@ void sparing_pool_class_init(SparingPoolClass *type)
 
 void sparing_pool_init(SparingPool *pool)
 {
-    pool->state = new PoolState;
+    pool->state.store(new PoolState, std::memory_order_release);
 }
 
 GstPadProbeReturn answerAllocation(GstPad *, GstPadProbeInfo *info, gpointer)
