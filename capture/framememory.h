@@ -15,6 +15,8 @@ public:
     // malloc raises its own limit to the size of the first such buffer freed
     // and serves later ones from its heaps, which keep what is freed: frames
     // freed on other threads then stay resident long after they went.
+    // Smaller buffers stay in the heaps, which keep up to twice largeBytes
+    // free for the next.
     static void mapLargeBuffersApart();
 };
 

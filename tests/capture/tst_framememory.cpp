@@ -16,10 +16,10 @@ class TestFrameMemory : public QObject
     Q_OBJECT
 
 private slots:
-    void captureMapsLargeBuffersApart();
+    void largeBuffersGoBackAndSmallerOnesStay();
 };
 
-void TestFrameMemory::captureMapsLargeBuffersApart()
+void TestFrameMemory::largeBuffersGoBackAndSmallerOnesStay()
 {
     // Made before the camera opens, even without one.
     QTemporaryDir folder;
@@ -43,6 +43,18 @@ void TestFrameMemory::captureMapsLargeBuffersApart()
         QCOMPARE(mallinfo2().hblkhd, before);
     }
     QVERIFY(FrameMemory::largeBytes < size_t(1280) * 1024 * 3);
+
+    // A smaller buffer, such as an encoder's JPEG, comes from the heap; the
+    // heap keeps it when it is freed, so that the next one finds its pages.
+    const size_t jpegBytes = FrameMemory::largeBytes * 3 / 4;
+    const size_t heapBefore = mallinfo2().arena;
+    void *jpeg = std::malloc(jpegBytes);
+    QVERIFY(jpeg);
+    std::memset(jpeg, 1, jpegBytes);
+    const size_t heapWithJpeg = mallinfo2().arena;
+    QVERIFY(heapWithJpeg >= heapBefore + jpegBytes);
+    std::free(jpeg);
+    QCOMPARE(mallinfo2().arena, heapWithJpeg);
     DeviceTable::clear();
 }
 
