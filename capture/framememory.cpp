@@ -12,3 +12,8 @@ void FrameMemory::mapLargeBuffersApart()
     // frame. This is what malloc would choose itself for the limit set.
     mallopt(M_TRIM_THRESHOLD, int(2 * largeBytes));
 }
+
+void FrameMemory::giveBackFreeMemory()
+{
+    malloc_trim(0);
+}

@@ -18,6 +18,9 @@ public:
     // Smaller buffers stay in the heaps, which keep up to twice largeBytes
     // free for the next.
     static void mapLargeBuffersApart();
+    // Gives the free memory that the heaps keep back to the system: once
+    // threads that used a lot of it (a recording's encoders) are gone.
+    static void giveBackFreeMemory();
 };
 
 #endif // FRAMEMEMORY_H

@@ -1,5 +1,6 @@
 #include "processingthread.h"
 
+#include "framememory.h"
 #include "framequeue.h"
 #include "sampleframe.h"
 #include "videorecorder.h"
@@ -266,8 +267,10 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     }
     const QSize area = viewSize;
     locker.unlock();
-    if (ended)
+    if (ended) {
         endRecording(std::move(ended), endedFile);
+        FrameMemory::giveBackFreeMemory();
+    }
 
     FrameMailbox::Frame shown{sharedPicture(picture, QImage::Format_BGR888),
                               area.isEmpty() ? QImage() : scaledPicture(picture, area)};
@@ -518,8 +521,11 @@ void ProcessingThread::stopVideoRecording()
     locker.unlock();
     // The queued frames are written first, with the member lock free, so that
     // the live view goes on.
-    if (stopped)
+    if (stopped) {
         endRecording(std::move(stopped), file);
+        // The encoders' heaps kept what they freed, for frames that no longer come.
+        FrameMemory::giveBackFreeMemory();
+    }
 }
 
 void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file)

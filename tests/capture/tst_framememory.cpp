@@ -3,13 +3,30 @@
 #include "framequeue.h"
 #include "testsupport.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <malloc.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+
+namespace {
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+} // namespace
 
 class TestFrameMemory : public QObject
 {
@@ -17,6 +34,7 @@ class TestFrameMemory : public QObject
 
 private slots:
     void largeBuffersGoBackAndSmallerOnesStay();
+    void whatEndedThreadsFreedGoesBack();
 };
 
 void TestFrameMemory::largeBuffersGoBackAndSmallerOnesStay()
@@ -56,6 +74,26 @@ void TestFrameMemory::largeBuffersGoBackAndSmallerOnesStay()
     std::free(jpeg);
     QCOMPARE(mallinfo2().arena, heapWithJpeg);
     DeviceTable::clear();
+}
+
+void TestFrameMemory::whatEndedThreadsFreedGoesBack()
+{
+    FrameMemory::mapLargeBuffersApart();
+    // An encoder's buffer, kept by its thread's heap when freed.
+    const size_t bytes = FrameMemory::largeBytes * 3 / 4;
+    std::unique_ptr<QThread> encoder(QThread::create([bytes] {
+        void *jpeg = std::malloc(bytes);
+        std::memset(jpeg, 1, bytes);
+        std::free(jpeg);
+    }));
+    encoder->start();
+    QVERIFY(encoder->wait(10000));
+    const qint64 kept = residentBytes();
+    QVERIFY(kept > 0);
+    FrameMemory::giveBackFreeMemory();
+    const qint64 after = residentBytes();
+    QVERIFY2(after <= kept - qint64(bytes) / 2,
+             qPrintable(QStringLiteral("%1 -> %2").arg(kept).arg(after)));
 }
 
 QTEST_GUILESS_MAIN(TestFrameMemory)
