@@ -193,6 +193,11 @@ bool PipelineReader::sparesBuffers(GstBufferPool *pool)
     return checkedPoolSpares;
 }
 
+int PipelineReader::sourcePoolSize() const
+{
+    return SourceBufferPool::bufferCount(checkedPool.get());
+}
+
 bool PipelineReader::readLayout(GstCaps *caps)
 {
     if (caps == layoutCaps.get())

@@ -54,6 +54,11 @@ public:
     bool read(cv::Mat &frame, FrameBufferPool &buffers);
     void release();
 
+    // How many buffers, free or in use, the pool of the last frame's buffer
+    // holds when it is the one the reader offers its source (a
+    // SourceBufferPool); 0 otherwise.
+    int sourcePoolSize() const;
+
     // The format of the frames, 0 when closed or when the pipeline states no rate.
     int width() const;
     int height() const;

@@ -257,39 +257,25 @@ void TestPipelineReader::givesBuffersBackFromAnyThread()
 
 void TestPipelineReader::sourceLetsGoOfTheBuffersOfABurst()
 {
+    // A fast camera behind a queue: while its frames are not read, the
+    // queue fills and the source takes a buffer for each.
     PipelineReader reader;
-    QVERIFY(reader.open(QStringLiteral("videotestsrc ! %1 ! appsink sync=false").arg(bgr64x48)));
+    QVERIFY(
+        reader.open(QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=BGR,width=64,"
+                                   "height=48,framerate=200/1 ! queue max-size-buffers=20 "
+                                   "max-size-bytes=0 max-size-time=0 ! appsink sync=false")));
     FrameBufferPool buffers;
-    // Buffers in turn, each read in place and let go of at once: the source's
-    // pool gives back the oldest it was given back.
-    const auto buffersInTurn = [&](int frames) {
-        QSet<const uchar *> seen;
-        for (int i = 0; i < frames; ++i) {
-            cv::Mat frame;
-            if (!reader.read(frame, buffers) || !SampleFrame::isSample(frame))
-                return -1;
-            seen.insert(frame.data);
-        }
-        return int(seen.size());
-    };
-    const int steady = buffersInTurn(3 * SourceBufferPool::idleAcquisitions);
-    QVERIFY(steady > 0);
+    cv::Mat frame;
+    QVERIFY(reader.read(frame, buffers));
+    frame.release();
+    QTRY_VERIFY_WITH_TIMEOUT(reader.sourcePoolSize() >= 15, 10000);
 
-    // Frames held for a while (a late window, a recording) make the pool grow.
-    std::vector<cv::Mat> held(PipelineReader::heldFrameLimit);
-    for (cv::Mat &frame : held)
+    // Read as they come and let go of at once, the frames need a few buffers:
+    // the others, left free, go one by one.
+    const int enough = 15 * (SourceBufferPool::idleAcquisitions + 1) + 100;
+    for (int i = 0; i < enough && reader.sourcePoolSize() > 5; ++i)
         QVERIFY(reader.read(frame, buffers));
-    for (int i = 0; i < 4; ++i) {
-        cv::Mat copy;
-        QVERIFY(reader.read(copy, buffers));
-    }
-    held.clear();
-    const int afterBurst = buffersInTurn(10);
-    QVERIFY2(afterBurst > steady, qPrintable(QStringLiteral("%1, %2").arg(afterBurst).arg(steady)));
-
-    // Left free, the buffers beyond the steady need go.
-    buffersInTurn((afterBurst - steady) * (SourceBufferPool::idleAcquisitions + 1) + 10);
-    QCOMPARE(buffersInTurn(2 * afterBurst), steady);
+    QVERIFY2(reader.sourcePoolSize() <= 5, qPrintable(QString::number(reader.sourcePoolSize())));
 }
 
 void TestPipelineReader::refusesWhatDeliversNoFrame_data()
