@@ -32,21 +32,29 @@ constexpr int passMs = 16;
 constexpr int cropFraction = 32;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
-// are brought to that. Returns false for a frame of any other format.
-bool toWorkFormat(cv::Mat &frame)
+// are brought to that, in a buffer of buffers. Returns false for a frame of
+// any other format.
+bool toWorkFormat(cv::Mat &frame, FrameBufferPool &buffers)
 {
+    int conversion = 0;
     switch (frame.type()) {
     case CV_8UC3:
+        buffers.ageFreeBuffers();
         return true;
     case CV_8UC1:
-        cv::cvtColor(frame, frame, cv::COLOR_GRAY2BGR);
-        return true;
+        conversion = cv::COLOR_GRAY2BGR;
+        break;
     case CV_8UC4:
-        cv::cvtColor(frame, frame, cv::COLOR_BGRA2BGR);
-        return true;
+        conversion = cv::COLOR_BGRA2BGR;
+        break;
     default:
         return false;
     }
+    cv::Mat converted = buffers.take();
+    cv::cvtColor(frame, converted, conversion);
+    buffers.keep(converted);
+    frame = converted;
+    return true;
 }
 
 // A picture over a frame's pixels that keeps the frame alive. Read-only to
@@ -207,7 +215,7 @@ void ProcessingThread::run()
 
 void ProcessingThread::processFrame(cv::Mat &frame)
 {
-    if (!toWorkFormat(frame)) {
+    if (!toWorkFormat(frame, convertedFrames)) {
         qDebug() << "ERROR: Processing thread received a frame of an unknown format.";
         return;
     }

@@ -117,6 +117,7 @@ private:
     cv::Mat scaleBuffer;
     FrameBufferPool scaledPictures; // reused once the window lets go of them
     FrameBufferPool frameCopies; // of camera buffers that cannot be drawn on
+    FrameBufferPool convertedFrames; // grey and four-channel frames made blue-green-red
     qint64 stampSecond = -1; // of the stamp's text, in seconds since the epoch
     QByteArray stamp;
     FrameMailbox mailbox;

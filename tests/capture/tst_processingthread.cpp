@@ -1,6 +1,7 @@
 #include "aviwriter.h"
 #include "capturesources.h"
 #include "framebufferpool.h"
+#include "framememory.h"
 #include "framequeue.h"
 #include "pipelinereader.h"
 #include "processingthread.h"
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include <opencv2/imgproc.hpp>
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cmath>
@@ -142,6 +145,7 @@ private slots:
     void cropsWhatNearlyFitsTheView_data();
     void cropsWhatNearlyFitsTheView();
     void letsGoOfEachFrameAfterItsPass();
+    void convertsGreyFramesInBuffersUsedAgain();
     void drawsOnACopyOfABufferReadElsewhere_data();
     void drawsOnACopyOfABufferReadElsewhere();
     void skipsNullFrames();
@@ -527,6 +531,28 @@ void TestProcessingThread::letsGoOfEachFrameAfterItsPass()
     QTRY_COMPARE(CV_XADD(&frame.u->refcount, 0), 2);
     shown = FrameMailbox::Frame();
     QCOMPARE(CV_XADD(&frame.u->refcount, 0), 1);
+}
+
+void TestProcessingThread::convertsGreyFramesInBuffersUsedAgain()
+{
+    // As in the program, whose frame-sized buffers each get pages of their own.
+    FrameMemory::mapLargeBuffersApart();
+    start(1280, 1024);
+    const cv::Mat grey(1024, 1280, CV_8UC1, cv::Scalar(90));
+    const auto pageFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(process(grey).pixel(5, 5), qRgb(90, 90, 90));
+    // A blue-green-red frame in fresh pages would fault in 960 of them.
+    const long before = pageFaults();
+    const int frames = 10;
+    for (int i = 0; i < frames; ++i)
+        QCOMPARE(process(grey).pixel(5, 5), qRgb(90, 90, 90));
+    const long perFrame = (pageFaults() - before) / frames;
+    QVERIFY2(perFrame < 200, qPrintable(QString::number(perFrame)));
 }
 
 void TestProcessingThread::drawsOnACopyOfABufferReadElsewhere_data()
