@@ -539,18 +539,29 @@ void TestProcessingThread::convertsGreyFramesInBuffersUsedAgain()
     FrameMemory::mapLargeBuffersApart();
     start(1280, 1024);
     const cv::Mat grey(1024, 1280, CV_8UC1, cv::Scalar(90));
+    // Each pass gets the grey frame itself, as a camera's frame, not a copy.
+    const auto passes = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const qint64 before = thread->processedFrames();
+            queue->push(cv::Mat(grey));
+            if (!QTest::qWaitFor([&] { return thread->processedFrames() > before; }, 10000))
+                return false;
+            shown = thread->takeFrame();
+            if (shown.picture.pixel(5, 5) != qRgb(90, 90, 90))
+                return false;
+        }
+        return true;
+    };
     const auto pageFaults = [] {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         return usage.ru_minflt;
     };
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(process(grey).pixel(5, 5), qRgb(90, 90, 90));
+    QVERIFY(passes(3));
     // A blue-green-red frame in fresh pages would fault in 960 of them.
     const long before = pageFaults();
     const int frames = 10;
-    for (int i = 0; i < frames; ++i)
-        QCOMPARE(process(grey).pixel(5, 5), qRgb(90, 90, 90));
+    QVERIFY(passes(frames));
     const long perFrame = (pageFaults() - before) / frames;
     QVERIFY2(perFrame < 200, qPrintable(QString::number(perFrame)));
 }
