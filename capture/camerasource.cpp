@@ -1,5 +1,7 @@
 #include "camerasource.h"
 
+#include "framebufferpool.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -60,25 +62,32 @@ bool CameraSource::isOpened() const
     return readsPipeline() ? pipeline.isOpened() : capture.isOpened();
 }
 
-bool CameraSource::read(cv::Mat &frame)
+bool CameraSource::read(cv::Mat &frame, FrameBufferPool &buffers)
 {
     if (!isOpened()) {
         frame.release();
         return false;
     }
     if (!isPaced())
-        return readFrame(frame);
+        return readFrame(frame, buffers);
 
     waitForNextFrame();
-    if (readFrame(frame))
+    if (readFrame(frame, buffers))
         return true;
     // At the end of a file or sequence start it over, as a camera never ends.
-    return open() && readFrame(frame);
+    return open() && readFrame(frame, buffers);
 }
 
-bool CameraSource::readFrame(cv::Mat &frame)
+bool CameraSource::readFrame(cv::Mat &frame, FrameBufferPool &buffers)
 {
-    return readsPipeline() ? pipeline.read(frame) : capture.read(frame);
+    if (readsPipeline())
+        return pipeline.read(frame, buffers);
+    // OpenCV reads into the buffer it is given when that has the frame's size.
+    frame = buffers.take();
+    if (!capture.read(frame))
+        return false;
+    buffers.keep(frame);
+    return true;
 }
 
 bool CameraSource::set(int propertyId, double value)

@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+class FrameBufferPool;
+
 // One opened video device, read like cv::VideoCapture. A V4L2 node opens with
 // cv::CAP_V4L2 and an image sequence with cv::CAP_IMAGES; a pipeline and a
 // video file are read from GStreamer's appsink. A pipeline holding the
@@ -24,8 +26,9 @@ public:
     CameraSource &operator=(const CameraSource &) = delete;
 
     bool isOpened() const;
-    // The next frame; false and an empty frame when there is none.
-    bool read(cv::Mat &frame);
+    // The next frame, in the device's own buffer or in one of buffers; false
+    // and an empty frame when there is none.
+    bool read(cv::Mat &frame, FrameBufferPool &buffers);
     // Called only while no frame is being read.
     bool set(int propertyId, double value);
     // Frame width, height and rate as noted at the last open or set; other
@@ -36,7 +39,7 @@ public:
 private:
     bool open();
     bool change(int propertyId, double value);
-    bool readFrame(cv::Mat &frame);
+    bool readFrame(cv::Mat &frame, FrameBufferPool &buffers);
     bool reopenAt(int width, int height);
     void noteDeliveredFormat();
     bool isPaced() const;

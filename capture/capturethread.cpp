@@ -1,6 +1,7 @@
 #include "capturethread.h"
 
 #include "camerasource.h"
+#include "framememory.h"
 #include "framequeue.h"
 #include "videodevicelayer.h"
 
@@ -17,6 +18,8 @@ CaptureThread::CaptureThread(FrameQueue *frameQueue, int deviceNumber, int width
     : frameQueue(frameQueue)
     , stopRequested(false)
 {
+    // Before the camera's first frame: its buffers are the program's largest.
+    FrameMemory::mapLargeBuffersApart();
     reopenCamera(deviceNumber, width, height);
 }
 
@@ -127,12 +130,11 @@ void CaptureThread::run()
 
         QElapsedTimer pass;
         pass.start();
-        // Each frame is read into a buffer that nobody else holds, which the
-        // queue then takes over: no copy is made.
-        cv::Mat frame = frameBuffers.take();
-        if (capture && capture->read(frame)) {
+        // Each frame is the camera's own buffer or one of ours that nobody
+        // else holds, which the queue then takes over: no copy is made here.
+        cv::Mat frame;
+        if (capture && capture->read(frame, frameBuffers)) {
             failedReads = 0;
-            frameBuffers.keep(frame);
             frameQueue->push(std::move(frame));
         } else if (++failedReads < lostAfterFailedReads) {
             // A failed read travels as a null entry.

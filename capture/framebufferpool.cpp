@@ -30,6 +30,20 @@ cv::Mat FrameBufferPool::take()
         frame = std::move(buffers[chosen].frame);
         buffers.erase(buffers.begin() + std::ptrdiff_t(chosen));
     }
+    ageFreeBuffers();
+    return frame;
+}
+
+cv::Mat FrameBufferPool::copyOf(const cv::Mat &frame)
+{
+    cv::Mat copy = take();
+    frame.copyTo(copy);
+    keep(copy);
+    return copy;
+}
+
+void FrameBufferPool::ageFreeBuffers()
+{
     for (auto buffer = buffers.begin(); buffer != buffers.end();) {
         if (!isFree(buffer->frame)) {
             buffer->idleTakes = 0;
@@ -40,7 +54,6 @@ cv::Mat FrameBufferPool::take()
             ++buffer;
         }
     }
-    return frame;
 }
 
 void FrameBufferPool::keep(const cv::Mat &frame)

@@ -14,13 +14,18 @@ class FrameBufferPool
 {
 public:
     // A free buffer beyond the one handed out is let go once it has stayed
-    // free for more than idleTakes takes in a row: a late window or a
+    // free for more than idleTakes frames in a row: a late window or a
     // recording needs more buffers for a while, the steady live view only two.
     explicit FrameBufferPool(int idleTakes = 30);
 
     // A buffer to read the next frame into: one that nobody holds any more,
     // or an empty frame when every buffer is held.
     cv::Mat take();
+    // A copy of the frame in a buffer of the pool, kept in it.
+    cv::Mat copyOf(const cv::Mat &frame);
+    // Counts one more frame read for the buffers left free, as take() does;
+    // for a frame that came without a buffer of the pool (in the camera's own).
+    void ageFreeBuffers();
     // Takes back the buffer a frame was read into; a read may have given it
     // new pixels (the first read, another frame size).
     void keep(const cv::Mat &frame);
@@ -31,7 +36,7 @@ private:
     struct Buffer
     {
         cv::Mat frame;
-        int idleTakes = 0; // takes in a row that found it free and left it
+        int idleTakes = 0; // frames in a row that found it free and left it
     };
 
     std::vector<Buffer> buffers;

@@ -1,5 +1,8 @@
 #include "pipelinereader.h"
 
+#include "framebufferpool.h"
+#include "sourcebufferpool.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -21,6 +24,9 @@ constexpr int firstFrameWaitMs = 3000;
 constexpr int frameWaitMs = 2000;
 // How soon an error is noticed while a frame is awaited.
 constexpr int waitSliceMs = 50;
+// Buffers a source needs besides those held: the one it fills, and the one
+// waiting in the sink.
+constexpr guint sourceBuffers = 2;
 
 GstAppSink *findAppSink(GstBin *bin)
 {
@@ -110,6 +116,10 @@ bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
     gst_caps_unref(caps);
     // One frame waits for the reader; the source waits while it is there.
     gst_app_sink_set_max_buffers(sink, 1);
+    // Kept by the sink as well, the last frame would take a buffer more and
+    // look shared, so that it could not be written in place.
+    g_object_set(sink, "enable-last-sample", FALSE, nullptr);
+    SourceBufferPool::offerTo(GST_ELEMENT(sink));
     bus.reset(gst_element_get_bus(pipeline.get()));
     failed = false;
 
@@ -131,7 +141,7 @@ bool PipelineReader::isOpened() const
     return pipeline != nullptr;
 }
 
-bool PipelineReader::read(cv::Mat &frame)
+bool PipelineReader::read(cv::Mat &frame, FrameBufferPool &buffers)
 {
     SamplePointer sample;
     if (firstSample)
@@ -140,20 +150,52 @@ bool PipelineReader::read(cv::Mat &frame)
         sample = nextSample(frameWaitMs);
     GstBuffer *buffer = sample ? gst_sample_get_buffer(sample.get()) : nullptr;
     GstCaps *caps = sample ? gst_sample_get_caps(sample.get()) : nullptr;
-    GstVideoFrame mapped;
-    if (!buffer || !caps || !readLayout(caps)
-        || !gst_video_frame_map(&mapped, layout.get(), buffer, GST_MAP_READ)) {
+    cv::Mat pixels;
+    bool inPlace = false;
+    if (buffer && caps && readLayout(caps)) {
+        inPlace = mayReadInPlace(buffer);
+        pixels = SampleFrame::wrap(sample.get(), *layout, heldFrames);
+    }
+    if (pixels.empty()) {
         frame.release();
         return false;
     }
-    const GstVideoInfo *info = layout.get();
-    const int type = GST_VIDEO_INFO_FORMAT(info) == GST_VIDEO_FORMAT_GRAY8 ? CV_8UC1 : CV_8UC3;
-    const cv::Mat pixels(GST_VIDEO_INFO_HEIGHT(info), GST_VIDEO_INFO_WIDTH(info), type,
-                         GST_VIDEO_FRAME_PLANE_DATA(&mapped, 0),
-                         size_t(GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0)));
-    pixels.copyTo(frame);
-    gst_video_frame_unmap(&mapped);
+    if (inPlace) {
+        frame = std::move(pixels);
+        buffers.ageFreeBuffers();
+        return true;
+    }
+    frame = buffers.copyOf(pixels);
     return true;
+}
+
+bool PipelineReader::mayReadInPlace(GstBuffer *buffer)
+{
+    return *heldFrames < heldFrameLimit && sparesBuffers(buffer->pool);
+}
+
+// A source whose pool holds few buffers would run out of them while frames
+// are held, and wait.
+bool PipelineReader::sparesBuffers(GstBufferPool *pool)
+{
+    // A buffer made for this frame alone.
+    if (!pool)
+        return true;
+    if (pool != checkedPool.get()) {
+        checkedPool.reset(GST_BUFFER_POOL(gst_object_ref(pool)));
+        GstStructure *config = gst_buffer_pool_get_config(pool);
+        guint maxBuffers = 0;
+        gst_buffer_pool_config_get_params(config, nullptr, nullptr, nullptr, &maxBuffers);
+        gst_structure_free(config);
+        // 0: as many as are asked for.
+        checkedPoolSpares = maxBuffers == 0 || maxBuffers >= guint(heldFrameLimit) + sourceBuffers;
+    }
+    return checkedPoolSpares;
+}
+
+int PipelineReader::sourcePoolSize() const
+{
+    return SourceBufferPool::bufferCount(checkedPool.get());
 }
 
 bool PipelineReader::readLayout(GstCaps *caps)
@@ -173,6 +215,7 @@ void PipelineReader::release()
 {
     firstSample.reset();
     layoutCaps.reset();
+    checkedPool.reset();
     if (pipeline)
         gst_element_set_state(pipeline.get(), GST_STATE_NULL);
     bus.reset();

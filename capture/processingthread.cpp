@@ -1,6 +1,8 @@
 #include "processingthread.h"
 
+#include "framememory.h"
 #include "framequeue.h"
+#include "sampleframe.h"
 #include "videorecorder.h"
 
 #include <QDateTime>
@@ -26,23 +28,33 @@ Q_LOGGING_CATEGORY(frameLog, "camdesk.frames", QtInfoMsg)
 enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral = 4 };
 
 constexpr int passMs = 16;
+// A picture at most 1/cropFraction larger than the size shown is cropped to it, not scaled.
+constexpr int cropFraction = 32;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
-// are brought to that. Returns false for a frame of any other format.
-bool toWorkFormat(cv::Mat &frame)
+// are brought to that, in a buffer of buffers. Returns false for a frame of
+// any other format.
+bool toWorkFormat(cv::Mat &frame, FrameBufferPool &buffers)
 {
+    int conversion = 0;
     switch (frame.type()) {
     case CV_8UC3:
+        buffers.ageFreeBuffers();
         return true;
     case CV_8UC1:
-        cv::cvtColor(frame, frame, cv::COLOR_GRAY2BGR);
-        return true;
+        conversion = cv::COLOR_GRAY2BGR;
+        break;
     case CV_8UC4:
-        cv::cvtColor(frame, frame, cv::COLOR_BGRA2BGR);
-        return true;
+        conversion = cv::COLOR_BGRA2BGR;
+        break;
     default:
         return false;
     }
+    cv::Mat converted = buffers.take();
+    cv::cvtColor(frame, converted, conversion);
+    buffers.keep(converted);
+    frame = converted;
+    return true;
 }
 
 // A picture over a frame's pixels that keeps the frame alive. Read-only to
@@ -203,7 +215,7 @@ void ProcessingThread::run()
 
 void ProcessingThread::processFrame(cv::Mat &frame)
 {
-    if (!toWorkFormat(frame)) {
+    if (!toWorkFormat(frame, convertedFrames)) {
         qDebug() << "ERROR: Processing thread received a frame of an unknown format.";
         return;
     }
@@ -232,6 +244,12 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     }
 
     std::unique_lock<std::mutex> locker(memberMutex);
+    // A camera's own buffer that GStreamer may still read elsewhere is drawn
+    // on in a copy.
+    if (workImageIsFrame && passWrites() && !SampleFrame::mayWrite(workImage))
+        workImage = frameCopies.copyOf(workImage);
+    else
+        frameCopies.ageFreeBuffers();
     if (resetRoiFlag)
         resetRoi();
     else if (setRoiFlag)
@@ -257,8 +275,10 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     }
     const QSize area = viewSize;
     locker.unlock();
-    if (ended)
+    if (ended) {
         endRecording(std::move(ended), endedFile);
+        FrameMemory::giveBackFreeMemory();
+    }
 
     FrameMailbox::Frame shown{sharedPicture(picture, QImage::Format_BGR888),
                               area.isEmpty() ? QImage() : scaledPicture(picture, area)};
@@ -267,6 +287,18 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     if (notify)
         emit frameReady();
     qCDebug(frameLog) << "frame processed";
+    // The frame is not held beyond its pass, so that a camera's buffer goes
+    // back as soon as the window lets go of it. Only a region set in this
+    // pass needs the frame, as the ground of the passes after it.
+    if (workImageIsFrame && currentRoi == originalRoi)
+        workImage.release();
+}
+
+bool ProcessingThread::passWrites() const
+{
+    if (resetRoiFlag)
+        return false;
+    return setRoiFlag || smoothOn || dilateOn || erodeOn || flipOn || dateTimeOn;
 }
 
 QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area)
@@ -304,6 +336,17 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
     }
     if (source.size() == size) {
         cv::cvtColor(source, target, cv::COLOR_BGR2BGRA);
+        return scaled;
+    }
+    // A few per cent larger than the size shown, the last step would change
+    // nothing an eye sees and cost a third of the pass: the middle of the
+    // picture is shown as it is, less a few pixels at its edges.
+    if (source.cols >= size.width && source.rows >= size.height
+        && source.cols * cropFraction <= size.width * (cropFraction + 1)
+        && source.rows * cropFraction <= size.height * (cropFraction + 1)) {
+        const cv::Rect middle((source.cols - size.width) / 2, (source.rows - size.height) / 2,
+                              size.width, size.height);
+        cv::cvtColor(source(middle), target, cv::COLOR_BGR2BGRA);
         return scaled;
     }
     // The last step is linear: area averaging at a fractional factor costs
@@ -486,8 +529,11 @@ void ProcessingThread::stopVideoRecording()
     locker.unlock();
     // The queued frames are written first, with the member lock free, so that
     // the live view goes on.
-    if (stopped)
+    if (stopped) {
         endRecording(std::move(stopped), file);
+        // The encoders' heaps kept what they freed, for frames that no longer come.
+        FrameMemory::giveBackFreeMemory();
+    }
 }
 
 void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file)

@@ -34,7 +34,8 @@ QImage qimageFromIpl(const cv::Mat &image);
 // through the region of interest, applies the switched-on filters and the
 // date/time stamp, posts the result to the window's mailbox and, while
 // recording, hands it to the video recorder. While the region of interest is the whole frame the
-// popped frame itself serves as the work image, so that nothing is copied; the pictures emitted
+// popped frame itself serves as the work image, so that nothing is copied (unless it is a
+// camera's buffer that GStreamer still reads, and the pass draws on it); the pictures emitted
 // share its pixels and are never changed afterwards.
 class ProcessingThread : public QThread
 {
@@ -95,6 +96,8 @@ private slots:
     void updateTaskData(TaskData taskData);
 
 private:
+    // Whether this pass changes the work image's pixels, under memberMutex.
+    bool passWrites() const;
     void applyFilters();
     void applyRoi();
     void resetRoi();
@@ -114,6 +117,8 @@ private:
     cv::Mat smoothedFrame; // the last step's source, smoothed before a linear shrink
     cv::Mat scaleBuffer;
     FrameBufferPool scaledPictures; // reused once the window lets go of them
+    FrameBufferPool frameCopies; // of camera buffers that cannot be drawn on
+    FrameBufferPool convertedFrames; // grey and four-channel frames made blue-green-red
     qint64 stampSecond = -1; // of the stamp's text, in seconds since the epoch
     QByteArray stamp;
     FrameMailbox mailbox;

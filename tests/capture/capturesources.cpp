@@ -1,5 +1,7 @@
 #include "capturesources.h"
 
+#include "framebufferpool.h"
+#include "pipelinereader.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -42,6 +44,22 @@ QJsonObject endingPipeline(int frames)
         QStringLiteral("videotestsrc num-buffers=%1 ! video/x-raw,format=BGR,width=64,"
                        "height=48 ! appsink")
             .arg(frames));
+}
+
+QString sharedFramePipeline(const QString &caps)
+{
+    return QStringLiteral("videotestsrc num-buffers=1 pattern=black ! %1 ! tee name=split "
+                          "split. ! queue ! appsink split. ! queue ! fakesink "
+                          "enable-last-sample=true")
+        .arg(caps);
+}
+
+cv::Mat firstFrame(PipelineReader &reader, FrameBufferPool &buffers, const QString &description)
+{
+    cv::Mat frame;
+    if (!reader.open(description) || !reader.read(frame, buffers))
+        return cv::Mat();
+    return frame;
 }
 
 QJsonObject clip(const QString &file, int frameRate)

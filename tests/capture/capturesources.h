@@ -6,6 +6,9 @@
 
 #include <opencv2/core.hpp>
 
+class FrameBufferPool;
+class PipelineReader;
+
 // Device-table entries of stand-in microscopes for the engine's tests (see
 // DeviceTable): test-picture pipelines, a clip and an image sequence.
 namespace CaptureSources {
@@ -18,6 +21,12 @@ QJsonObject fixedPipeline(int width, int height);
 QJsonObject tinyPipeline();
 // A pipeline that ends after the given number of frames.
 QJsonObject endingPipeline(int frames);
+// A pipeline description whose one black frame also goes to a second branch,
+// whose sink keeps it: GStreamer holds the frame elsewhere too.
+QString sharedFramePipeline(const QString &caps);
+// Opens reader on a pipeline description and reads its first frame as the
+// capture thread does; an empty frame when either fails.
+cv::Mat firstFrame(PipelineReader &reader, FrameBufferPool &buffers, const QString &description);
 // A clip file (see writeClip()), paced at frameRate.
 QJsonObject clip(const QString &file, int frameRate);
 // An image sequence (an OpenCV pattern such as "seq/%02d.png"), paced at frameRate.

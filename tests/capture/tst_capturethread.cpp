@@ -1,6 +1,7 @@
 #include "camerasource.h"
 #include "capturesources.h"
 #include "capturethread.h"
+#include "framebufferpool.h"
 #include "framequeue.h"
 #include "testsupport.h"
 
@@ -54,6 +55,7 @@ private slots:
     void fileSourceThatBlocksIsNotOpened();
     void pipelineThatDeliversNoFrameIsNotOpened_data();
     void pipelineThatDeliversNoFrameIsNotOpened();
+    void heldFramesKeepTheirPixels_data();
     void heldFramesKeepTheirPixels();
 
 private:
@@ -264,9 +266,10 @@ void TestCaptureThread::pacesAClip()
 
     QElapsedTimer timer;
     timer.start();
+    FrameBufferPool buffers;
     cv::Mat frame;
     for (int i = 0; i < 5; ++i)
-        QVERIFY(source.read(frame));
+        QVERIFY(source.read(frame, buffers));
     // Five frames at 20 per second span at least four periods of 50 ms.
     QVERIFY2(timer.elapsed() >= 195, qPrintable(QString::number(timer.elapsed())));
 }
@@ -314,8 +317,9 @@ void TestCaptureThread::fileSourceThatBlocksIsNotOpened()
                                                 .arg(QRegularExpression::escape(pipeName))));
     CameraSource camera(device);
     QVERIFY(!camera.isOpened());
+    FrameBufferPool buffers;
     cv::Mat frame;
-    QVERIFY(!camera.read(frame));
+    QVERIFY(!camera.read(frame, buffers));
     QCOMPARE(pipe.blockedReaders(), 0);
 }
 
@@ -344,11 +348,29 @@ void TestCaptureThread::pipelineThatDeliversNoFrameIsNotOpened()
     QCOMPARE(thread->sourceWidth(), 0);
 }
 
+void TestCaptureThread::heldFramesKeepTheirPixels_data()
+{
+    QTest::addColumn<bool>("fromClip");
+    QTest::addColumn<QList<int>>("heldIndexes");
+    QTest::addColumn<QList<int>>("releasedIndexes");
+
+    // Frames 0 to 11 of three images or of a clip of six, in turn.
+    QTest::newRow("image sequence")
+        << false << QList<int>{0, 1, 0, 1, 0, 1, 0, 1} << QList<int>{2, 2, 2, 2};
+    // Read in GStreamer's own buffers while few are held, copied beyond that.
+    QTest::newRow("clip") << true << QList<int>{0, 1, 3, 4, 0, 1, 3, 4} << QList<int>{2, 5, 2, 5};
+}
+
 void TestCaptureThread::heldFramesKeepTheirPixels()
 {
+    QFETCH(bool, fromClip);
+    QFETCH(QList<int>, heldIndexes);
+    QFETCH(QList<int>, releasedIndexes);
+
     // Frames are read into buffers used again once free: one still held (in
     // the queue, shown, being recorded) must never be read into.
-    thread = makeThread(sequence(QStringLiteral("seq/%02d.png"), 100), 640, 480);
+    thread = makeThread(
+        fromClip ? clip(clipFile, 100) : sequence(QStringLiteral("seq/%02d.png"), 100), 640, 480);
     thread->start();
     std::vector<cv::Mat> held;
     QList<int> released;
@@ -366,8 +388,8 @@ void TestCaptureThread::heldFramesKeepTheirPixels()
     QList<int> indexes;
     for (const cv::Mat &frame : held)
         indexes << clipIndex(frame);
-    QCOMPARE(indexes, (QList<int>{0, 1, 0, 1, 0, 1, 0, 1}));
-    QCOMPARE(released, (QList<int>{2, 2, 2, 2}));
+    QCOMPARE(indexes, heldIndexes);
+    QCOMPARE(released, releasedIndexes);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureThread)

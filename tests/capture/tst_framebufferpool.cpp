@@ -39,6 +39,8 @@ private slots:
     void neverHandsOutABufferThatIsHeld();
     void usesAFreedBufferAgain();
     void letsGoOfBuffersLeftFree();
+    void agesFreeBuffersOnFramesReadElsewhere();
+    void copiesIntoAFreeBuffer();
     void keepsTheNewPixelsOfAResizedRead();
     void seesABufferFreedOnAnotherThread();
 };
@@ -100,6 +102,38 @@ void TestFrameBufferPool::letsGoOfBuffersLeftFree()
         pool.keep(readInto(frame, i));
     }
     QCOMPARE(pool.size(), 1);
+}
+
+void TestFrameBufferPool::agesFreeBuffersOnFramesReadElsewhere()
+{
+    FrameBufferPool pool(2);
+    readHeldFrames(pool, 3);
+    // Frames read in a camera's own buffers take none of the pool's, and the
+    // pool's free buffers go all the same.
+    pool.ageFreeBuffers();
+    pool.ageFreeBuffers();
+    QCOMPARE(pool.size(), 3);
+    pool.ageFreeBuffers();
+    QCOMPARE(pool.size(), 0);
+}
+
+void TestFrameBufferPool::copiesIntoAFreeBuffer()
+{
+    FrameBufferPool pool;
+    const cv::Mat frame = readInto(cv::Mat(), 7);
+    cv::Mat copy = pool.copyOf(frame);
+    QVERIFY(copy.data != frame.data);
+    QCOMPARE(cv::norm(copy, frame, cv::NORM_INF), 0.0);
+    QCOMPARE(pool.size(), 1);
+    const uchar *pixels = copy.data;
+    // A copy still held is never written over; once it goes its buffer serves again.
+    const cv::Mat second = pool.copyOf(readInto(cv::Mat(), 8));
+    QVERIFY(second.data != pixels);
+    QCOMPARE(int(copy.at<cv::Vec3b>(0, 0)[0]), 7);
+    copy.release();
+    const cv::Mat third = pool.copyOf(readInto(cv::Mat(), 9));
+    QCOMPARE(third.data, pixels);
+    QCOMPARE(int(third.at<cv::Vec3b>(0, 0)[0]), 9);
 }
 
 void TestFrameBufferPool::keepsTheNewPixelsOfAResizedRead()

@@ -1,10 +1,22 @@
+#include "capturesources.h"
+#include "fewbufferssource.h"
+#include "framebufferpool.h"
+#include "framequeue.h"
 #include "pipelinereader.h"
+#include "sampleframe.h"
+#include "sourcebufferpool.h"
 #include "testsupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(cv::Scalar)
 
@@ -27,7 +39,12 @@ private slots:
     void initTestCase();
     void readsFramesOfTheStatedFormat_data();
     void readsFramesOfTheStatedFormat();
-    void writesIntoTheGivenBuffer();
+    void readsInPlace_data();
+    void readsInPlace();
+    void copiesBeyondTheHeldFrames();
+    void neverHoldsTheFewBuffersOfASource();
+    void givesBuffersBackFromAnyThread();
+    void sourceLetsGoOfTheBuffersOfABurst();
     void refusesWhatDeliversNoFrame_data();
     void refusesWhatDeliversNoFrame();
     void failsEveryReadAfterTheStreamStops_data();
@@ -44,6 +61,7 @@ private:
 
 void TestPipelineReader::initTestCase()
 {
+    FewBuffersSource::registerElement();
     QVERIFY(folder.isValid());
     clipFile = folder.filePath(QStringLiteral("clip.avi"));
     QVERIFY(writeClip(clipFile, 4, cv::Size(200, 150)));
@@ -89,9 +107,10 @@ void TestPipelineReader::readsFramesOfTheStatedFormat()
     QVERIFY(reader.isOpened());
     QCOMPARE(QSize(reader.width(), reader.height()), size);
     QCOMPARE(reader.frameRate(), rate);
+    FrameBufferPool buffers;
     for (int i = 0; i < 3; ++i) {
         cv::Mat frame;
-        QVERIFY(reader.read(frame));
+        QVERIFY(reader.read(frame, buffers));
         QCOMPARE(QSize(frame.cols, frame.rows), size);
         QCOMPARE(frame.type(), type);
         QCOMPARE(cv::norm(frame, cv::Mat(frame.size(), type, pixel), cv::NORM_INF), 0.0);
@@ -101,21 +120,167 @@ void TestPipelineReader::readsFramesOfTheStatedFormat()
     QCOMPARE(reader.width(), 0);
 }
 
-void TestPipelineReader::writesIntoTheGivenBuffer()
+void TestPipelineReader::readsInPlace_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<bool>("writable");
+
+    QTest::newRow("colour") << testPicture(bgr64x48) << true << true;
+    QTest::newRow("grey") << testPicture(
+        QStringLiteral("video/x-raw,format=GRAY8,width=64,height=48,framerate=30/1"))
+                          << true << true;
+    QTest::newRow("shared with another branch")
+        << CaptureSources::sharedFramePipeline(bgr64x48) << true << false;
+    // A copy is ours.
+    QTest::newRow("few buffers to spare")
+        << QStringLiteral("%1 ! appsink").arg(FewBuffersSource::element()) << false << true;
+}
+
+void TestPipelineReader::readsInPlace()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, inPlace);
+    QFETCH(bool, writable);
+
+    PipelineReader reader;
+    FrameBufferPool buffers;
+    const cv::Mat frame = CaptureSources::firstFrame(reader, buffers, description);
+    QCOMPARE(QSize(frame.cols, frame.rows), QSize(64, 48));
+    QCOMPARE(SampleFrame::isSample(frame), inPlace);
+    QCOMPARE(buffers.size(), inPlace ? 0 : 1);
+    // The source lets go of a frame it has sent a moment later.
+    if (writable)
+        QTRY_VERIFY(SampleFrame::mayWrite(frame));
+    else
+        QVERIFY(!SampleFrame::mayWrite(frame));
+}
+
+void TestPipelineReader::copiesBeyondTheHeldFrames()
 {
     PipelineReader reader;
-    QVERIFY(reader.open(testPicture(bgr64x48, QStringLiteral("is-live=true"))));
-    cv::Mat frame(48, 64, CV_8UC3, cv::Scalar::all(1));
-    const uchar *const pixels = frame.data;
-    QVERIFY(reader.read(frame));
-    QCOMPARE(static_cast<const uchar *>(frame.data), pixels);
-    QVERIFY(reader.read(frame));
-    QCOMPARE(static_cast<const uchar *>(frame.data), pixels);
+    QVERIFY(reader.open(testPicture(bgr64x48, QStringLiteral("pattern=solid-color "
+                                                             "foreground-color=0xff336699"))));
+    const int idleFrames = 4;
+    FrameBufferPool buffers(idleFrames);
+    std::vector<cv::Mat> held(PipelineReader::heldFrameLimit);
+    for (cv::Mat &frame : held) {
+        QVERIFY(reader.read(frame, buffers));
+        QVERIFY(SampleFrame::isSample(frame));
+    }
+    // With as many held as may be, the next frames are copies, each into the
+    // pool's buffer once the one before has gone.
+    const cv::Mat expected(48, 64, CV_8UC3, cv::Scalar(0x99, 0x66, 0x33));
+    cv::Mat copy;
+    QVERIFY(reader.read(copy, buffers));
+    QVERIFY(!SampleFrame::isSample(copy));
+    QCOMPARE(cv::norm(copy, expected, cv::NORM_INF), 0.0);
+    const uchar *const pixels = copy.data;
+    copy.release();
+    QVERIFY(reader.read(copy, buffers));
+    QCOMPARE(static_cast<const uchar *>(copy.data), pixels);
+    QCOMPARE(cv::norm(copy, expected, cv::NORM_INF), 0.0);
 
-    // A buffer of another size is given pixels of the frame's.
-    cv::Mat small(4, 4, CV_8UC3);
-    QVERIFY(reader.read(small));
-    QCOMPARE(QSize(small.cols, small.rows), QSize(64, 48));
+    // A held frame that goes gives its place back.
+    held.front().release();
+    cv::Mat next;
+    QVERIFY(reader.read(next, buffers));
+    QVERIFY(SampleFrame::isSample(next));
+    QCOMPARE(cv::norm(next, expected, cv::NORM_INF), 0.0);
+
+    // The copies' buffer, left free while frames are read in place, goes in time.
+    copy.release();
+    held.clear();
+    QCOMPARE(buffers.size(), 1);
+    for (int i = 0; i <= idleFrames; ++i) {
+        QVERIFY(reader.read(next, buffers));
+        QVERIFY(SampleFrame::isSample(next));
+    }
+    QCOMPARE(buffers.size(), 0);
+}
+
+void TestPipelineReader::neverHoldsTheFewBuffersOfASource()
+{
+    PipelineReader reader;
+    QVERIFY(reader.open(QStringLiteral("%1 ! appsink").arg(FewBuffersSource::element())));
+    FrameBufferPool buffers;
+    // Frames held in the source's own buffers would leave it none to fill.
+    std::vector<cv::Mat> held(FewBuffersSource::poolSize + 2);
+    for (size_t i = 0; i < held.size(); ++i) {
+        QVERIFY(reader.read(held[i], buffers));
+        QCOMPARE(int(held[i].at<cv::Vec3b>(47, 63)[0]), int(i));
+    }
+}
+
+void TestPipelineReader::givesBuffersBackFromAnyThread()
+{
+    PipelineReader reader;
+    QVERIFY(reader.open(testPicture(bgr64x48, QStringLiteral("pattern=ball"))));
+    // The consumer holds each frame until the next comes, as the window
+    // does, and lets go of it on its own thread.
+    FrameQueue queue(1);
+    std::atomic<int> overwritten{0};
+    std::unique_ptr<QThread> consumer(QThread::create([&queue, &overwritten] {
+        cv::Mat shown;
+        double shownSum = 0.0;
+        forever {
+            cv::Mat frame = queue.pop();
+            if (!shown.empty() && cv::sum(shown)[0] != shownSum)
+                ++overwritten;
+            if (frame.empty())
+                return;
+            shown = frame;
+            shownSum = cv::sum(shown)[0];
+        }
+    }));
+    consumer->start();
+    FrameBufferPool buffers;
+    QSet<const uchar *> inPlace;
+    int copies = 0;
+    for (int i = 0; i < 60; ++i) {
+        cv::Mat frame;
+        QVERIFY(reader.read(frame, buffers));
+        if (SampleFrame::isSample(frame))
+            inPlace.insert(frame.data);
+        else
+            ++copies;
+        queue.push(std::move(frame));
+    }
+    queue.push(cv::Mat());
+    QVERIFY(consumer->wait(10000));
+    QCOMPARE(overwritten.load(), 0);
+    // Held frames never pass the limit, and the source fills the buffers it
+    // gets back: a handful of them serve every frame.
+    QVERIFY2(inPlace.size() <= PipelineReader::heldFrameLimit + 3,
+             qPrintable(QString::number(inPlace.size())));
+    QVERIFY2(copies < 30, qPrintable(QString::number(copies)));
+}
+
+void TestPipelineReader::sourceLetsGoOfTheBuffersOfABurst()
+{
+    // A fast camera behind a queue: while its frames are not read, the
+    // queue fills and the source takes a buffer for each.
+    PipelineReader reader;
+    QVERIFY(
+        reader.open(QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=BGR,width=64,"
+                                   "height=48,framerate=200/1 ! queue max-size-buffers=20 "
+                                   "max-size-bytes=0 max-size-time=0 ! appsink sync=false")));
+    FrameBufferPool buffers;
+    cv::Mat frame;
+    QVERIFY(reader.read(frame, buffers));
+    frame.release();
+    QTRY_VERIFY_WITH_TIMEOUT(reader.sourcePoolSize() >= 15, 10000);
+
+    // Read as they come and let go of at once, the frames need a few buffers:
+    // the others, left free, go one by one. The smallest size reached counts: a
+    // reader held up for a moment makes the source take a buffer again.
+    const int enough = 15 * (SourceBufferPool::idleAcquisitions + 1) + 100;
+    int smallest = reader.sourcePoolSize();
+    for (int i = 0; i < enough && smallest > 5; ++i) {
+        QVERIFY(reader.read(frame, buffers));
+        smallest = std::min(smallest, reader.sourcePoolSize());
+    }
+    QVERIFY2(smallest <= 5, qPrintable(QString::number(smallest)));
 }
 
 void TestPipelineReader::refusesWhatDeliversNoFrame_data()
@@ -153,8 +318,9 @@ void TestPipelineReader::refusesWhatDeliversNoFrame()
     QVERIFY(!reader.open(description));
     QVERIFY(!reader.isOpened());
     QCOMPARE(QSize(reader.width(), reader.height()), QSize(0, 0));
+    FrameBufferPool buffers;
     cv::Mat frame(2, 2, CV_8UC3);
-    QVERIFY(!reader.read(frame));
+    QVERIFY(!reader.read(frame, buffers));
     QVERIFY(frame.empty());
 }
 
@@ -179,9 +345,10 @@ void TestPipelineReader::failsEveryReadAfterTheStreamStops()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
     PipelineReader reader;
     QVERIFY(reader.open(description));
+    FrameBufferPool buffers;
     cv::Mat frame;
     int frames = 0;
-    while (reader.read(frame))
+    while (reader.read(frame, buffers))
         QVERIFY2(++frames <= 3, "more frames than the source sent");
     QVERIFY(frames >= 1);
     QVERIFY(frame.empty());
@@ -189,12 +356,12 @@ void TestPipelineReader::failsEveryReadAfterTheStreamStops()
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < 5; ++i)
-        QVERIFY(!reader.read(frame));
+        QVERIFY(!reader.read(frame, buffers));
     QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(reader.isOpened());
 
     QVERIFY(reader.open(description));
-    QVERIFY(reader.read(frame));
+    QVERIFY(reader.read(frame, buffers));
 }
 
 void TestPipelineReader::opensAFileByItsNameAlone_data()
@@ -221,8 +388,9 @@ void TestPipelineReader::opensAFileByItsNameAlone()
     QVERIFY(reader.openFile(file));
     QCOMPARE(QSize(reader.width(), reader.height()), QSize(200, 150));
     QList<int> greys;
+    FrameBufferPool buffers;
     cv::Mat frame;
-    while (reader.read(frame)) {
+    while (reader.read(frame, buffers)) {
         QCOMPARE(frame.type(), CV_8UC3);
         greys << greyValue(frame);
     }
@@ -257,8 +425,9 @@ void TestPipelineReader::refusesAFileItCannotDecode()
     PipelineReader reader;
     QVERIFY(!reader.openFile(file));
     QVERIFY(!reader.isOpened());
+    FrameBufferPool buffers;
     cv::Mat frame;
-    QVERIFY(!reader.read(frame));
+    QVERIFY(!reader.read(frame, buffers));
 }
 
 QTEST_GUILESS_MAIN(TestPipelineReader)

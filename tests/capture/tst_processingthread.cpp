@@ -1,7 +1,12 @@
 #include "aviwriter.h"
+#include "capturesources.h"
+#include "framebufferpool.h"
+#include "framememory.h"
 #include "framequeue.h"
+#include "pipelinereader.h"
 #include "processingthread.h"
 #include "reportlog.h"
+#include "sampleframe.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -12,6 +17,8 @@
 #include <QtTest>
 
 #include <opencv2/imgproc.hpp>
+
+#include <sys/resource.h>
 
 #include <atomic>
 #include <cmath>
@@ -99,6 +106,24 @@ QRgb rgbOf(const cv::Scalar &bgr)
     return qRgb(int(bgr[2]), int(bgr[1]), int(bgr[0]));
 }
 
+// Squares of block by block pixels, black and white in turn, black at the top left.
+cv::Mat checkerboard(const QSize &size, int block)
+{
+    cv::Mat frame(size.height(), size.width(), CV_8UC3);
+    for (int y = 0; y < frame.rows; ++y) {
+        for (int x = 0; x < frame.cols; ++x)
+            frame.at<cv::Vec3b>(y, x) = cv::Vec3b::all((x / block + y / block) % 2 ? 255 : 0);
+    }
+    return frame;
+}
+
+int redPixels(const cv::Mat &frame)
+{
+    cv::Mat red;
+    cv::inRange(frame, cv::Scalar(0, 0, 151), cv::Scalar(89, 89, 255), red);
+    return cv::countNonZero(red);
+}
+
 } // namespace
 
 class TestProcessingThread : public QObject
@@ -119,6 +144,12 @@ private slots:
     void followsAFrameSizeChange();
     void scalesToTheViewSize_data();
     void scalesToTheViewSize();
+    void cropsWhatNearlyFitsTheView_data();
+    void cropsWhatNearlyFitsTheView();
+    void letsGoOfEachFrameAfterItsPass();
+    void convertsGreyFramesInBuffersUsedAgain();
+    void drawsOnACopyOfABufferReadElsewhere_data();
+    void drawsOnACopyOfABufferReadElsewhere();
     void skipsNullFrames();
     void keepsOnlyTheNewestPictureWaiting();
     void averagesTheFrameRate_data();
@@ -456,6 +487,128 @@ void TestProcessingThread::scalesToTheViewSize()
     const double spread = std::sqrt(std::max(0.0, squares / count - mean * mean));
     QVERIFY2(std::abs(mean - 127.5) < 10.0 && spread < 20.0,
              qPrintable(QStringLiteral("mean %1, spread %2").arg(mean).arg(spread)));
+}
+
+void TestProcessingThread::cropsWhatNearlyFitsTheView_data()
+{
+    QTest::addColumn<QSize>("frameSize");
+    QTest::addColumn<int>("block");
+    // Where the view's picture starts in the frame halved to a little more than its size.
+    QTest::addColumn<QPoint>("middle");
+
+    QTest::newRow("5 megapixels, halved twice to 648x486")
+        << QSize(2592, 1944) << 4 << QPoint(4, 3);
+    QTest::newRow("halved once to 1/32 more") << QSize(1320, 990) << 2 << QPoint(10, 7);
+    QTest::newRow("a little larger, not halved") << QSize(656, 492) << 1 << QPoint(8, 6);
+}
+
+void TestProcessingThread::cropsWhatNearlyFitsTheView()
+{
+    QFETCH(QSize, frameSize);
+    QFETCH(int, block);
+    QFETCH(QPoint, middle);
+
+    start(frameSize.width(), frameSize.height());
+    thread->setViewSize(QSize(640, 480));
+    // Halved to pixels black and white in turn, cropped without a blend of neighbours.
+    process(checkerboard(frameSize, block));
+    const QImage scaled = shown.scaled;
+    QCOMPARE(scaled.size(), QSize(640, 480));
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x) {
+            const int expected = (x + middle.x() + y + middle.y()) % 2 ? 255 : 0;
+            if (scaled.pixel(x, y) != qRgb(expected, expected, expected))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestProcessingThread::letsGoOfEachFrameAfterItsPass()
+{
+    start(64, 48);
+    const cv::Mat frame = greyFrame(64, 48);
+    queue->push(cv::Mat(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 1, 10000);
+    // Only the picture shown holds the frame (a camera's buffer) after its pass.
+    shown = thread->takeFrame();
+    QVERIFY(!shown.picture.isNull());
+    QTRY_COMPARE(CV_XADD(&frame.u->refcount, 0), 2);
+    shown = FrameMailbox::Frame();
+    QCOMPARE(CV_XADD(&frame.u->refcount, 0), 1);
+}
+
+void TestProcessingThread::convertsGreyFramesInBuffersUsedAgain()
+{
+    // As in the program, whose frame-sized buffers each get pages of their own.
+    FrameMemory::mapLargeBuffersApart();
+    start(1280, 1024);
+    const cv::Mat grey(1024, 1280, CV_8UC1, cv::Scalar(90));
+    // Each pass gets the grey frame itself, as a camera's frame, not a copy.
+    const auto passes = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const qint64 before = thread->processedFrames();
+            queue->push(cv::Mat(grey));
+            if (!QTest::qWaitFor([&] { return thread->processedFrames() > before; }, 10000))
+                return false;
+            shown = thread->takeFrame();
+            if (shown.picture.pixel(5, 5) != qRgb(90, 90, 90))
+                return false;
+        }
+        return true;
+    };
+    const auto pageFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    QVERIFY(passes(3));
+    // A blue-green-red frame in fresh pages would fault in 960 of them.
+    const long before = pageFaults();
+    const int frames = 10;
+    QVERIFY(passes(frames));
+    const long perFrame = (pageFaults() - before) / frames;
+    QVERIFY2(perFrame < 200, qPrintable(QString::number(perFrame)));
+}
+
+void TestProcessingThread::drawsOnACopyOfABufferReadElsewhere_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("stamp");
+    QTest::addColumn<bool>("inPlace");
+
+    const QString caps = QStringLiteral("video/x-raw,format=BGR,width=64,height=48");
+    const QString own = QStringLiteral("videotestsrc pattern=black ! %1 ! appsink").arg(caps);
+    // GStreamer reads the frame in another branch too.
+    const QString shared = CaptureSources::sharedFramePipeline(caps);
+    QTest::newRow("own buffer, stamped") << own << true << true;
+    QTest::newRow("buffer read elsewhere, stamped") << shared << true << false;
+    QTest::newRow("buffer read elsewhere, nothing drawn") << shared << false << true;
+}
+
+void TestProcessingThread::drawsOnACopyOfABufferReadElsewhere()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, stamp);
+    QFETCH(bool, inPlace);
+
+    PipelineReader reader;
+    FrameBufferPool buffers;
+    cv::Mat frame = CaptureSources::firstFrame(reader, buffers, source);
+    QVERIFY(SampleFrame::isSample(frame));
+    // A source lets go of a frame it has sent a moment later.
+    if (inPlace && stamp)
+        QTRY_VERIFY(SampleFrame::mayWrite(frame));
+
+    start(64, 48);
+    sendFlags(stamp);
+    const cv::Mat camera = frame;
+    queue->push(std::move(frame));
+    QTRY_COMPARE_WITH_TIMEOUT(thread->processedFrames(), 1, 10000);
+    shown = thread->takeFrame();
+    QCOMPARE(shown.picture.constBits() == camera.data, inPlace);
+    QCOMPARE(redPixels(shown.picture, QRect(0, 0, 64, 26)) > 0, stamp);
+    // Drawn on a copy, the camera's buffer stays as GStreamer made it.
+    QCOMPARE(redPixels(camera) > 0, stamp && inPlace);
 }
 
 void TestProcessingThread::skipsNullFrames()
