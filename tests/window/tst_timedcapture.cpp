@@ -432,9 +432,20 @@ void TestTimedCapture::unattendedCloseDuringARecording()
     QVERIFY(QMetaObject::invokeMethod(window.get(), "doTimer"));
     QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
     QVERIFY(dialog);
-    connect(dialog.data(), &MyTimer::doRecord, this, [this](bool on) {
+    // The series records in a loop of its own, so the close comes from a timer: half a second
+    // after the recording has opened its file (it starts once its still is on disk).
+    QTimer recordingOpen;
+    connect(&recordingOpen, &QTimer::timeout, this, [&] {
+        if (QDir(GlobelSettings::instance()->getVideoDirectory())
+                .entryList({QStringLiteral("*.avi")}, QDir::Files)
+                .isEmpty())
+            return;
+        recordingOpen.stop();
+        QTimer::singleShot(500, window.get(), &MainWindow::closeUnattended);
+    });
+    connect(dialog.data(), &MyTimer::doRecord, this, [&](bool on) {
         if (on)
-            QTimer::singleShot(500, window.get(), &MainWindow::closeUnattended);
+            recordingOpen.start(10);
     });
     // Far longer than the test may take.
     startSeries(dialog, true, 1, 1, 900);
