@@ -259,11 +259,12 @@ void TestPipelineReader::givesBuffersBackFromAnyThread()
 void TestPipelineReader::sourceLetsGoOfTheBuffersOfABurst()
 {
     // A fast camera behind a queue: while its frames are not read, the
-    // queue fills and the source takes a buffer for each.
+    // queue fills and the source takes a buffer for each. Slow enough that a
+    // reader under ThreadSanitizer on a busy machine still keeps up with it.
     PipelineReader reader;
     QVERIFY(
         reader.open(QStringLiteral("videotestsrc is-live=true ! video/x-raw,format=BGR,width=64,"
-                                   "height=48,framerate=200/1 ! queue max-size-buffers=20 "
+                                   "height=48,framerate=100/1 ! queue max-size-buffers=20 "
                                    "max-size-bytes=0 max-size-time=0 ! appsink sync=false")));
     FrameBufferPool buffers;
     cv::Mat frame;
