@@ -1,6 +1,7 @@
 #include "capturethread.h"
 
 #include "camerasource.h"
+#include "capturelog.h"
 #include "framememory.h"
 #include "framequeue.h"
 #include "videodevicelayer.h"

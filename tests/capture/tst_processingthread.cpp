@@ -396,7 +396,7 @@ void TestProcessingThread::keepsTheRegionInsideTheFrame()
     // Wholly outside: no region, the whole frame goes on.
     sendTask(QRect(300, 300, 10, 10), true, false);
     QImage picture = process(greyFrame(200, 100));
-    QCOMPARE(log.count(QStringLiteral("ERROR: ROI lies outside the frame.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: ROI lies outside the frame.")), 1);
     QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 0);
     QCOMPARE(picture.pixel(100, 50), rgbOf(grey));
 
