@@ -331,11 +331,11 @@ void TestProcessingThread::stampFollowsTheClock()
     // The whole line, seconds included.
     const QRect stampArea(0, 0, 320, 26);
     const QImage first = process(greyFrame(320, 240)).copy(stampArea);
-    // The seconds shown change at least once in this time.
-    QTest::qWait(1100);
-    const QImage later = process(greyFrame(320, 240)).copy(stampArea);
+    // Until the seconds shown have changed.
+    QImage later;
+    QTRY_VERIFY2((later = process(greyFrame(320, 240)).copy(stampArea)) != first,
+                 "the stamp keeps showing the same time");
     QVERIFY(redPixels(later, later.rect()) > 100);
-    QVERIFY2(first != later, "the stamp shows the same time a second later");
 }
 
 void TestProcessingThread::setsAndResetsTheRegionOfInterest()
