@@ -6,7 +6,7 @@
 
 // The notice over the live view while no camera can be used, saying why: centred on the view,
 // in bold black on a framed white panel, at least 112 pixels high and as high as its text needs.
-// It has no parent while hidden. Owned by the main window (unique_ptr).
+// It has no parent while hidden. Owned by the camera connection (unique_ptr).
 class CameraNotice : public QLabel
 {
     Q_OBJECT

@@ -1,8 +1,9 @@
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
-#include "camerafinder.h"
-#include "cameranotice.h"
+#include "cameraconnection.h"
+#include "capturefailurebox.h"
+#include "capturemagnification.h"
 #include "capturethread.h"
 #include "controller.h"
 #include "globelsettings.h"
@@ -10,11 +11,11 @@
 #include "languagemenu.h"
 #include "maglineedit.h"
 #include "mytimer.h"
-#include "photoresolution.h"
+#include "photocapture.h"
+#include "previewsizemenu.h"
 #include "processingsettings.h"
 #include "processingthread.h"
 #include "snapshotbutton.h"
-#include "videodevicelayer.h"
 #include "videorecordings.h"
 #include "waitcursor.h"
 #include "windowcloser.h"
@@ -24,7 +25,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -35,7 +35,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -75,6 +74,9 @@ MainWindow::MainWindow(QWidget *parent)
     ui->VideolistView->loadList();
     recordings = std::make_unique<VideoRecordings>(captureWriter.get(), ui->VideolistView);
     recordings->listCutOff();
+    captureFailures = std::make_unique<CaptureFailureBox>(this);
+    photoCapture = std::make_unique<PhotoCapture>(captureWriter.get(), ui->PhotolistView,
+                                                  captureFailures.get(), this);
 
     connectSignals();
 
@@ -90,12 +92,12 @@ MainWindow::MainWindow(QWidget *parent)
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     resize(size().expandedTo(minimumSize()));
 
-    connect(cameraTimer, &QTimer::timeout, this, &MainWindow::doCameraTimer);
+    connect(camera->retryTimer(), &QTimer::timeout, this, &MainWindow::doCameraTimer);
 
     const QSize size = GlobelSettings::instance()->videoSize;
     connectCamera(size.width(), size.height());
-    if (!controller)
-        cameraTimer->start(1500);
+    if (!camera->engine())
+        camera->retry();
 
     // Told once, when the window is up; the settings already use the defaults.
     const QStringList warnings = std::exchange(GlobelSettings::instance()->loadWarnings, {});
@@ -118,10 +120,8 @@ MainWindow::~MainWindow()
     disconnect(GlobelSettings::instance(), nullptr, this, nullptr);
 
     delete iconTimer;
-    delete cameraTimer;
-    messageLabel.reset();
-
     releaseController();
+    camera.reset();
 
     delete dateTimeGroup;
     delete previewSizeGroup;
@@ -139,50 +139,20 @@ MainWindow::~MainWindow()
 // engine, after a loss by the engine that lost it.
 void MainWindow::connectCamera(int width, int height)
 {
-    char nameBuffer[512] = "None";
-    deviceNumber = findMicroscopeCamera(nameBuffer);
-    qDebug() << nameBuffer;
-
-    if (deviceNumber == -1) {
-        showCameraNotFound();
+    const bool newEngine = !camera->engine();
+    if (!camera->open(width, height))
         return;
-    }
-    const bool newEngine = !controller;
-    if (!openCamera(width, height)) {
-        // Busy in another program, not permitted, or not streaming: said so, and tried
-        // again at the next search as a missing camera is.
-        showCameraNotOpened(deviceNumber);
-        return;
-    }
-    hideCameraNotice();
-    cameraTimer->stop();
+    const Controller *controller = camera->engine();
     videoSizeChanged(controller->sourceWidth(), controller->sourceHeight());
     if (newEngine)
         connectEngine();
-    controller->captureThread->start(QThread::IdlePriority);
-    // The processing thread of a lost camera still waits for frames; only the capture starts
-    // again.
-    if (newEngine)
-        controller->processingThread->start(QThread::InheritPriority);
+    camera->start(newEngine);
     snapshotButton->open();
-}
-
-// True when the camera opened: by the engine that lost it, or by a new one, which is let go
-// again when it could not open it.
-bool MainWindow::openCamera(int width, int height)
-{
-    if (controller)
-        return controller->captureThread->reopenCamera(deviceNumber, width, height);
-    queueCapacity = 1;
-    controller = std::make_unique<Controller>(deviceNumber, queueCapacity, width, height);
-    if (controller->captureThread->hasCamera())
-        return true;
-    releaseController();
-    return false;
 }
 
 void MainWindow::connectEngine()
 {
+    Controller *controller = camera->engine();
     ProcessingThread *processing = controller->processingThread.get();
     connect(processing, &ProcessingThread::frameReady, this, &MainWindow::updateFrame,
             Qt::QueuedConnection);
@@ -207,44 +177,13 @@ void MainWindow::connectEngine()
     ui->frameLabel->installEventFilter(this);
 }
 
-void MainWindow::showCameraNotFound()
-{
-    showCameraNotice(tr("Please connect your Microscope to your computer!"));
-}
-
-void MainWindow::showCameraNotOpened(int deviceNumber)
-{
-    const QString reason = VideoDeviceLayer::openFailureReason(deviceNumber);
-    showCameraNotice(reason.isEmpty()
-                         ? tr("The microscope was found but could not be opened.")
-                         : tr("The microscope was found but could not be opened: %1").arg(reason));
-}
-
-void MainWindow::showCameraNotice(const QString &text)
-{
-    messageLabel->showOver(ui->frameLabel, text);
-    setCameraCommandsEnabled(false);
-}
-
-void MainWindow::hideCameraNotice()
-{
-    messageLabel->hideAway();
-    setCameraCommandsEnabled(true);
-}
-
-void MainWindow::setCameraCommandsEnabled(bool enabled)
-{
-    for (QAction *command : {ui->actionPhoto, ui->actionVideo, ui->actionTimer})
-        command->setEnabled(enabled);
-}
-
 void MainWindow::doCameraTimer()
 {
     const QSize size = GlobelSettings::instance()->videoSize;
-    if (!controller || controller->captureThread->isCameraLost())
+    if (camera->isSearchDue())
         connectCamera(size.width(), size.height());
     else
-        cameraTimer->stop();
+        camera->stopRetrying();
 }
 
 // The camera stopped delivering (unplugged, or its source ended): the window
@@ -252,7 +191,7 @@ void MainWindow::doCameraTimer()
 // picture left to take a photo of.
 void MainWindow::doCameraLost()
 {
-    if (!controller || !controller->captureThread->isCameraLost())
+    if (!camera->isLost())
         return;
     stopRecording();
     {
@@ -261,13 +200,13 @@ void MainWindow::doCameraLost()
     }
     ui->frameLabel->clearFrame();
     snapshotButton->close();
-    showCameraNotFound();
-    cameraTimer->start(1500);
+    camera->showNotFound();
+    camera->retry();
 }
 
 void MainWindow::stopRecording()
 {
-    if (!controller)
+    if (!camera->engine())
         return;
     recordings->stop();
     // The stop's report is queued; it is handled now, so that the video is
@@ -279,6 +218,7 @@ void MainWindow::stopRecording()
 void MainWindow::updateFrame()
 {
     // Only the newest picture is shown: a window that was busy skips those it missed.
+    const Controller *controller = camera->engine();
     const FrameMailbox::Frame shown
         = controller ? controller->processingThread->takeFrame() : FrameMailbox::Frame();
     // A frame still on its way when the camera was lost is not shown.
@@ -294,13 +234,14 @@ void MainWindow::updateFrame()
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The processing thread scales each frame to the live view's size.
-    if (watched == ui->frameLabel && event->type() == QEvent::Resize && controller)
-        controller->processingThread->setViewSize(ui->frameLabel->size());
+    if (watched == ui->frameLabel && event->type() == QEvent::Resize && camera->engine())
+        camera->engine()->processingThread->setViewSize(ui->frameLabel->size());
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::releaseController()
 {
+    const Controller *controller = camera->engine();
     if (!controller)
         return;
 
@@ -310,22 +251,7 @@ void MainWindow::releaseController()
     disconnect(this, SIGNAL(newProcessingFlags(ProcessingFlags)), processing,
                SLOT(updateProcessingFlags(ProcessingFlags)));
     disconnect(this, SIGNAL(newTaskData(TaskData)), processing, SLOT(updateTaskData(TaskData)));
-
-    if (processing->isRunning())
-        controller->haltProcessingThread();
-    if (controller->captureThread->isRunning())
-        controller->haltCaptureThread();
-    controller->flushFrameQueue();
-
-    // A thread that never started counts as stopped as well, so that the
-    // threads of a camera that did not open are freed too.
-    if (!processing->isRunning() && !controller->captureThread->isRunning()) {
-        if (controller->captureThread->hasCamera())
-            controller->releaseCamera();
-        controller->destroyProcessingThread();
-        controller->destroyCaptureThread();
-    }
-    controller.reset();
+    camera->release();
 }
 
 bool MainWindow::hasShownFrame() const
@@ -344,10 +270,10 @@ void MainWindow::initWidgets()
 {
     setWindowTitle(GlobelSettings::instance()->appTitle());
     iconTimer = new QTimer(this);
-    cameraTimer = new QTimer(this);
+    camera = std::make_unique<CameraConnection>(
+        ui->frameLabel, QList<QAction *>{ui->actionPhoto, ui->actionVideo, ui->actionTimer});
     frameWidth = 640;
     frameHeight = 480;
-    messageLabel = std::make_unique<CameraNotice>();
     initActionGroups();
     initToolBar();
     initCrossing();
@@ -371,24 +297,13 @@ void MainWindow::initActionGroups()
         languageGroup->addAction(action);
 }
 
-// The magnification box at the tool bar's right end.
 void MainWindow::initToolBar()
 {
     ui->mainToolBar->addSeparator();
     ui->mainToolBar->setIconSize(QSize(32, 32));
-
-    magLabel = new QLabel(tr("Magnification: "));
-    magEdit = new MagLineEdit(this);
-    magLabel->setBuddy(magEdit);
-    connect(magEdit, &MagLineEdit::focussed, this, &MainWindow::doMagnificationClicked);
-    magEdit->setFixedWidth(88);
-    magEdit->setText(tr("None"));
-
-    auto *spacer = new QWidget;
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ui->mainToolBar->addWidget(spacer);
-    ui->mainToolBar->addWidget(magLabel);
-    ui->mainToolBar->addWidget(magEdit);
+    captureMagnification = std::make_unique<CaptureMagnification>(ui->mainToolBar, this);
+    connect(captureMagnification->box(), &MagLineEdit::focussed, this,
+            &MainWindow::doMagnificationClicked);
 }
 
 void MainWindow::initCrossing()
@@ -400,19 +315,12 @@ void MainWindow::initCrossing()
 
 void MainWindow::initPreviewSizes()
 {
-    const QList<QAction *> sizeActions{
-        ui->action320_240,   ui->action352_288,   ui->action640_480,   ui->action720_480,
-        ui->action1024_768,  ui->action1280_960,  ui->action1280_1024, ui->action1600_1200,
-        ui->action1600_1280, ui->action2048_1536, ui->action2592_1944};
-    for (QAction *action : sizeActions) {
-        action->setCheckable(true);
-        previewSizeGroup->addAction(action);
-    }
-    ui->action720_480->setVisible(true);
-    for (QAction *action :
-         {ui->action352_288, ui->action1024_768, ui->action1280_960, ui->action1280_1024,
-          ui->action1600_1200, ui->action1600_1280, ui->action2048_1536, ui->action2592_1944})
-        action->setVisible(false);
+    PreviewSizeMenu::offer(previewSizeGroup,
+                           {ui->action320_240, ui->action352_288, ui->action640_480,
+                            ui->action720_480, ui->action1024_768, ui->action1280_960,
+                            ui->action1280_1024, ui->action1600_1200, ui->action1600_1280,
+                            ui->action2048_1536, ui->action2592_1944},
+                           {ui->action320_240, ui->action640_480, ui->action720_480});
 }
 
 void MainWindow::connectSignals()
@@ -443,12 +351,8 @@ void MainWindow::connectSignals()
 
 void MainWindow::videoSizeChanged(int width, int height)
 {
-    const QString sizeText
-        = QStringLiteral("%1*%2").arg(QString::number(width), QString::number(height));
-    for (QAction *action : ui->menuPreview_Size->actions()) {
-        if (action->text().contains(sizeText))
-            action->setChecked(true);
-    }
+    const QString sizeText = PreviewSizeMenu::sizeText(width, height);
+    PreviewSizeMenu::check(ui->menuPreview_Size->actions(), sizeText);
     statusLabel->setText(sizeText);
 }
 
@@ -462,22 +366,17 @@ void MainWindow::doShowDateTime(bool on)
 void MainWindow::doPreviewSize(QAction *action)
 {
     // Without an open camera there is no size to take, and none is stored.
+    Controller *controller = camera->engine();
     if (!controller || !controller->captureThread->hasCamera())
         return;
 
-    const QString text = action->text();
-    const int star = text.indexOf(QLatin1Char('*'));
-    if (star <= 0)
+    const std::optional<QSize> size = PreviewSizeMenu::chosenSize(action->text());
+    if (!size)
         return;
-    const int width = text.left(star).toInt();
-    const QString rest = text.mid(star + 1);
-    const int blank = rest.indexOf(QLatin1Char(' '));
-    const int height = (blank < 0 ? rest : rest.left(blank)).toInt();
-
-    controller->captureThread->applyResolution(width, height);
+    controller->captureThread->applyResolution(size->width(), size->height());
     const int sourceWidth = controller->sourceWidth();
     const int sourceHeight = controller->sourceHeight();
-    if (sourceWidth != width || sourceHeight != height)
+    if (QSize(sourceWidth, sourceHeight) != *size)
         qDebug() << "new width&height = " << sourceWidth << "," << sourceHeight;
 
     GlobelSettings::instance()->videoSize = QSize(sourceWidth, sourceHeight);
@@ -486,48 +385,8 @@ void MainWindow::doPreviewSize(QAction *action)
 
 void MainWindow::doCapturePhoto()
 {
-    if (!hasShownFrame())
-        return;
-
-    const QImage image = ui->frameLabel->frame();
-    const float magnification = magEdit->text().toFloat();
-    const float factor = magnification >= 1 ? magnification : 0.5f;
-    // Rather no photo than one whose resolution wraps round into a wrong calibration.
-    const double dotsPerMeterX = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterX(), factor);
-    const double dotsPerMeterY = PhotoResolution::photoDotsPerMeter(image.dotsPerMeterY(), factor);
-    if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
-        QMessageBox::warning(
-            this, tr("Magnification"),
-            PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification())
-                + QLatin1Char('\n') + tr("The photo was not taken."));
-        return;
-    }
-
-    const QString folder = GlobelSettings::instance()->getPhotoDirectory();
-    QString error;
-    if (!captureWriter->write(
-            {image,
-             QSize(int(dotsPerMeterX), int(dotsPerMeterY)),
-             folder,
-             {QStringLiteral(".jpg")},
-             QDateTime::currentDateTime()},
-            [this](const CaptureWriter::Written &written) { listPhoto(written); }, &error))
-        listPhoto({folder, QString(), error});
-}
-
-void MainWindow::listPhoto(const CaptureWriter::Written &written)
-{
-    // A photo that could not be written does not go into the list.
-    if (written.base.isEmpty()) {
-        reportCaptureFailure(tr("The photo could not be saved in %1: %2")
-                                 .arg(QDir::toNativeSeparators(written.folder), written.error));
-        return;
-    }
-    const QString fileName = written.base + QStringLiteral(".jpg");
-    qDebug() << fileName;
-
-    const WaitCursor wait;
-    ui->PhotolistView->addFile(fileName);
+    if (hasShownFrame())
+        photoCapture->take(ui->frameLabel->frame(), captureMagnification->text());
 }
 
 // Captures still being written are waited for, for a while, and listed, so that no photo taken
@@ -543,18 +402,18 @@ void MainWindow::awaitCaptures()
 
 void MainWindow::doCaptureVideo(bool on)
 {
-    if (!hasShownFrame() || !controller)
+    if (!hasShownFrame() || !camera->engine())
         return;
     if (on)
         recordings->start(ui->frameLabel->frame(), GlobelSettings::instance()->getVideoDirectory(),
-                          controller->processingThread.get());
+                          camera->engine()->processingThread.get());
     else
         recordings->stop();
 }
 
 void MainWindow::doVideoFailure(const QString &folder, const QString &reason)
 {
-    reportCaptureFailure(
+    captureFailures->show(
         tr("The video could not be saved in %1: %2").arg(QDir::toNativeSeparators(folder), reason));
     ui->actionVideo->setChecked(false);
 }
@@ -563,21 +422,7 @@ void MainWindow::doRecordingFault(const QString &message)
 {
     // The recording is closed and listed already; Video shows it ended.
     ui->actionVideo->setChecked(false);
-    reportCaptureFailure(message);
-}
-
-void MainWindow::reportCaptureFailure(const QString &text)
-{
-    qWarning() << text;
-    // One box at a time, and one that does not stop the window: a timed
-    // series on a full disk would otherwise stack them up.
-    if (!captureFailureBox) {
-        captureFailureBox = new QMessageBox(QMessageBox::Warning, tr("Capture"), QString(),
-                                            QMessageBox::Ok, this);
-        captureFailureBox->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    captureFailureBox->setText(text);
-    captureFailureBox->open();
+    captureFailures->show(message);
 }
 
 void MainWindow::VideoCaptureStatus(const QString &fileName, int status)
@@ -605,56 +450,20 @@ void MainWindow::doIconTimer()
 
 void MainWindow::SysMagnificationChanged(float)
 {
-    magEdit->setText(GlobelSettings::instance()->magnificationText());
+    captureMagnification->showStored();
 }
 
 void MainWindow::doChangeSysMagnification(const QString &text)
 {
-    if (magEdit->text().isEmpty() || magEdit->text() == tr("None"))
-        return;
-
-    bool ok = false;
-    const float magnification = text.toFloat(&ok);
-    const PhotoResolution::MagnificationCheck check
-        = PhotoResolution::checkMagnification(magnification);
-    // "inf" converts, but no photo can carry an endless magnification.
-    if (!ok || check == PhotoResolution::MagnificationCheck::Uncalibrated
-        || check == PhotoResolution::MagnificationCheck::NotANumber) {
-        magEdit->setText(tr("None"));
-        return;
-    }
-    if (check == PhotoResolution::MagnificationCheck::TooHigh) {
-        magEdit->setText(tr("None"));
-        QMessageBox::warning(this, tr("Magnification"),
-                             PhotoResolution::tooHighMessage(
-                                 magnification, PhotoResolution::highestMagnification()));
-        return;
-    }
-    GlobelSettings::instance()->setSystemMagnification(magnification);
+    captureMagnification->store(text);
 }
 
 void MainWindow::doMagnificationClicked(bool clicked)
 {
-    if (!clicked) {
-        doChangeSysMagnification(magEdit->text());
-        return;
-    }
-    if (magEdit->text() != tr("None"))
-        return;
-
-    QMessageBox::information(nullptr, tr("Magnification"),
-                             tr("To do measurement, please execute\ncalibration firstly, or "
-                                "confirm\nthat the current display magnification is "
-                                "suitable\nfor pictures to be taken!"));
-    GlobelSettings *settings = GlobelSettings::instance();
-    if (settings->systemMagnification >= 1) {
-        magEdit->setText(settings->magnificationText());
-    } else {
-        QMessageBox::information(nullptr, tr("Magnification"),
-                                 tr("No history magnification detected,\nplease execute "
-                                    "calibration firstly!"));
-        magEdit->setText(QString());
-    }
+    if (clicked)
+        captureMagnification->offerStored();
+    else
+        doChangeSysMagnification(captureMagnification->text());
 }
 
 void MainWindow::ShowCrossing()
@@ -776,7 +585,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     awaitCaptures();
     if (hasShownFrame())
         stopRecording();
-    cameraTimer->stop();
+    camera->stopRetrying();
     GlobelSettings::instance()->saveSettings();
     ui->PhotolistView->saveList();
     ui->VideolistView->saveList();
@@ -799,10 +608,10 @@ void MainWindow::initLanguages(QTranslator *appTranslator)
 void MainWindow::doLang(QAction *action)
 {
     LanguageMenu::load(translator, action);
-    magLabel->setText(tr("Magnification") + QStringLiteral(": "));
+    captureMagnification->retranslate();
     ui->retranslateUi(this);
     ui->PhotolistView->retranslateMenu();
     ui->VideolistView->retranslateMenu();
     setWindowTitle(GlobelSettings::instance()->appTitle());
-    doChangeSysMagnification(magEdit->text());
+    doChangeSysMagnification(captureMagnification->text());
 }

@@ -1,21 +1,20 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
-#include "capturewriter.h"
 #include "processingflags.h"
 #include "taskdata.h"
 
 #include <QMainWindow>
-#include <QMessageBox>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class CameraNotice;
-class Controller;
+class CameraConnection;
+class CaptureFailureBox;
+class CaptureMagnification;
+class CaptureWriter;
 class HoverPreview;
-class MagLineEdit;
+class PhotoCapture;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -90,13 +89,7 @@ protected:
 
 private:
     void connectCamera(int width, int height);
-    bool openCamera(int width, int height);
     void connectEngine();
-    void showCameraNotice(const QString &text);
-    void showCameraNotFound();
-    void showCameraNotOpened(int deviceNumber);
-    void hideCameraNotice();
-    void setCameraCommandsEnabled(bool enabled);
     void stopRecording();
     void releaseController();
     void initWidgets();
@@ -107,34 +100,28 @@ private:
     void connectSignals();
     bool hasShownFrame() const;
     bool showCrossing() const;
-    void listPhoto(const CaptureWriter::Written &written);
     void awaitCaptures();
-    void reportCaptureFailure(const QString &text);
     void doRecordingFault(const QString &message);
     void doVideoFailure(const QString &folder, const QString &reason);
 
     std::unique_ptr<Ui_MainWindow> ui;
     QLabel *statusLabel = nullptr;
     QTimer *iconTimer = nullptr;
-    QTimer *cameraTimer = nullptr;
-    std::unique_ptr<CameraNotice> messageLabel;
-    QLabel *magLabel = nullptr;
-    std::unique_ptr<Controller> controller;
-    int deviceNumber = -1;
-    int queueCapacity = 1;
+    std::unique_ptr<CameraConnection> camera;
     QActionGroup *previewSizeGroup = nullptr;
     QActionGroup *languageGroup = nullptr;
     QActionGroup *dateTimeGroup = nullptr;
     ProcessingFlags processingFlags{};
-    MagLineEdit *magEdit = nullptr;
+    std::unique_ptr<CaptureMagnification> captureMagnification;
     int frameWidth = 640;
     int frameHeight = 480;
     QTranslator *translator = nullptr;
     bool recordingIconShown = false; // the blink's phase, kept across recordings
-    QPointer<QMessageBox> captureFailureBox; // deletes itself when closed
     std::unique_ptr<SnapshotButton> snapshotButton;
     std::unique_ptr<CaptureWriter> captureWriter;
     std::unique_ptr<VideoRecordings> recordings;
+    std::unique_ptr<CaptureFailureBox> captureFailures;
+    std::unique_ptr<PhotoCapture> photoCapture;
     std::unique_ptr<HoverPreview> hoverPreview;
     std::unique_ptr<WindowCloser> windowCloser;
 };

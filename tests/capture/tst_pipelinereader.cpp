@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -271,11 +272,15 @@ void TestPipelineReader::sourceLetsGoOfTheBuffersOfABurst()
     QTRY_VERIFY_WITH_TIMEOUT(reader.sourcePoolSize() >= 15, 10000);
 
     // Read as they come and let go of at once, the frames need a few buffers:
-    // the others, left free, go one by one.
+    // the others, left free, go one by one. The smallest size reached counts: a
+    // reader held up for a moment makes the source take a buffer again.
     const int enough = 15 * (SourceBufferPool::idleAcquisitions + 1) + 100;
-    for (int i = 0; i < enough && reader.sourcePoolSize() > 5; ++i)
+    int smallest = reader.sourcePoolSize();
+    for (int i = 0; i < enough && smallest > 5; ++i) {
         QVERIFY(reader.read(frame, buffers));
-    QVERIFY2(reader.sourcePoolSize() <= 5, qPrintable(QString::number(reader.sourcePoolSize())));
+        smallest = std::min(smallest, reader.sourcePoolSize());
+    }
+    QVERIFY2(smallest <= 5, qPrintable(QString::number(smallest)));
 }
 
 void TestPipelineReader::refusesWhatDeliversNoFrame_data()

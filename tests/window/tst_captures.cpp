@@ -262,6 +262,7 @@ void TestCaptures::videoRecording()
     video->setChecked(true);
     // The icon blinks every 500 ms while the recording is open.
     QTRY_VERIFY_WITH_TIMEOUT(iconChanges.count() >= 3, 3000);
+    QVERIFY(waitForRecordingOpen(30000));
     // Every frame shown from here on was written too; on a busy machine the
     // idle-priority capture thread may deliver only a few in that time.
     QVERIFY(waitForNewFrames(window.get(), 10, 30000));

@@ -164,8 +164,10 @@ void TestLiveCamera::lostCameraIsSearchedForAgain()
     QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
     QVERIFY(commandsEnabled(window.get()));
     QVERIFY(!showsNotice(window.get()));
-    if (recording)
+    if (recording) {
         action(window.get(), "actionVideo")->setChecked(true);
+        QVERIFY(waitForRecordingOpen(30000));
+    }
     // Unplugged: the source ends, and the search finds nothing for a while.
     QVERIFY(DeviceTable::use(table, {}));
 

@@ -56,6 +56,7 @@ void TestWindowClose::closeSavesSettingsAndEndsTheRecording()
         QVERIFY(QMetaObject::invokeMethod(window.get(), "doCaptureVideo", Q_ARG(bool, true)));
     else
         action(window.get(), "actionVideo")->setChecked(true);
+    QVERIFY(waitForRecordingOpen(30000));
     QVERIFY(waitForNewFrames(window.get(), 10, 30000));
     window->close();
     QCOMPARE(list("VideolistView")->entries.size(), 1);

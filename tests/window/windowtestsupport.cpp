@@ -157,6 +157,19 @@ bool waitForNewFrames(MainWindow *window, int count, int timeoutMs)
     return seen >= count;
 }
 
+bool waitForRecordingOpen(int timeoutMs)
+{
+    const QDir folder(GlobelSettings::instance()->getVideoDirectory());
+    QElapsedTimer clock;
+    clock.start();
+    while (folder.entryList({QStringLiteral("*.avi")}, QDir::Files).isEmpty()) {
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
 ModalCloser::ModalCloser()
 {
     timer.setInterval(50);

@@ -54,6 +54,9 @@ bool showsFrame(MainWindow *window);
 QImage shownFrame(MainWindow *window);
 // Waits until the live view has shown `count` frames after the current one.
 bool waitForNewFrames(MainWindow *window, int count, int timeoutMs);
+// Waits until a recording has opened its file in the video folder: the recording starts only
+// once its still is on disk, so frames shown before that are not in it.
+bool waitForRecordingOpen(int timeoutMs);
 
 // Closes every modal dialog that comes up while it lives and keeps the titles
 // and texts of the message boxes among them.
