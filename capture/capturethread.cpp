@@ -159,7 +159,7 @@ void CaptureThread::run()
     if (cameraGone && capture) {
         // The window searches for the camera again and has it reopened.
         capture->release();
-        qDebug() << "ERROR: Camera lost.";
+        qCWarning(captureLog) << "ERROR: Camera lost.";
         emit cameraLost();
     }
     qDebug() << "Stopping capture thread...";

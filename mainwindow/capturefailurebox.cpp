@@ -1,7 +1,8 @@
 #include "capturefailurebox.h"
 
+#include "mainwindowlog.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 
 CaptureFailureBox::CaptureFailureBox(QWidget *window)
     : window(window)
@@ -9,7 +10,7 @@ CaptureFailureBox::CaptureFailureBox(QWidget *window)
 
 void CaptureFailureBox::show(const QString &text)
 {
-    qWarning() << text;
+    qCWarning(mainwindowLog) << text;
     if (!box) {
         box = new QMessageBox(QMessageBox::Warning,
                               QCoreApplication::translate("MainWindow", "Capture"), QString(),

@@ -10,6 +10,7 @@
 #include "hoverpreview.h"
 #include "languagemenu.h"
 #include "maglineedit.h"
+#include "mainwindowlog.h"
 #include "mytimer.h"
 #include "photocapture.h"
 #include "previewsizemenu.h"
@@ -397,7 +398,7 @@ void MainWindow::awaitCaptures()
         return;
     const WaitCursor wait;
     if (!captureWriter->finish(photoWriteWaitMs))
-        qWarning() << "A photo is still being written; it is not listed.";
+        qCWarning(mainwindowLog) << "A photo is still being written; it is not listed.";
 }
 
 void MainWindow::doCaptureVideo(bool on)

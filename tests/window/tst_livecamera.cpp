@@ -174,7 +174,7 @@ void TestLiveCamera::lostCameraIsSearchedForAgain()
     QTRY_VERIFY_WITH_TIMEOUT(showsNotice(window.get()), 15000);
     QVERIFY(commandsGreyed(window.get()));
     QVERIFY(!showsFrame(window.get()));
-    QCOMPARE(log.count(QStringLiteral("ERROR: Camera lost.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: Camera lost.")), 1);
     QVERIFY(log.count(QStringLiteral("ERROR: Processing thread received a NULL image.")) <= 1);
     QVERIFY(!action(window.get(), "actionVideo")->isChecked());
 
@@ -203,7 +203,7 @@ void TestLiveCamera::lostCameraIsSearchedForAgain()
     QVERIFY(waitForNewFrames(window.get(), 5, 10000));
     QVERIFY(commandsEnabled(window.get()));
     QVERIFY(!showsNotice(window.get()));
-    QCOMPARE(log.count(QStringLiteral("ERROR: Camera lost.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: Camera lost.")), 1);
 }
 
 void TestLiveCamera::pictureKeepsItsAspectRatio()
