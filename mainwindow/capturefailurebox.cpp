@@ -1,5 +1,6 @@
 #include "capturefailurebox.h"
 
+#include "errorbox.h"
 #include "mainwindowlog.h"
 
 #include <QCoreApplication>
@@ -11,12 +12,8 @@ CaptureFailureBox::CaptureFailureBox(QWidget *window)
 void CaptureFailureBox::show(const QString &text)
 {
     qCWarning(mainwindowLog) << text;
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Warning,
-                              QCoreApplication::translate("MainWindow", "Capture"), QString(),
-                              QMessageBox::Ok, window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    if (!box)
+        box = ErrorBox::make(window, QCoreApplication::translate("MainWindow", "Capture"));
     box->setText(text);
     box->open();
 }

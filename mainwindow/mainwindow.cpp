@@ -6,6 +6,7 @@
 #include "capturemagnification.h"
 #include "capturethread.h"
 #include "controller.h"
+#include "errorbox.h"
 #include "globelsettings.h"
 #include "hoverpreview.h"
 #include "languagemenu.h"
@@ -103,9 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Told once, when the window is up; the settings already use the defaults.
     const QStringList warnings = std::exchange(GlobelSettings::instance()->loadWarnings, {});
     if (!warnings.isEmpty()) {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings"),
-                                    warnings.join(QLatin1Char('\n')), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+        QMessageBox *box = ErrorBox::make(this, tr("Settings"), warnings.join(QLatin1Char('\n')));
         QTimer::singleShot(0, box, [box] { box->open(); });
     }
 }
