@@ -747,6 +747,7 @@ void TestProcessingThread::recordsAtTheRateReallyRecorded()
     QVERIFY(thread->startVideoRecording(file));
     QElapsedTimer inner;
     inner.start();
+    // The camera's pace: time that must pass.
     for (int i = 0; i < frameCount; ++i) {
         QTest::qSleep(pauseMs);
         process(greyFrame(64, 48));
