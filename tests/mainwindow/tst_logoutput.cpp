@@ -26,27 +26,6 @@ private slots:
     void printsOwnCategoriesPlain();
 };
 
-void TestLogOutput::printsOwnCategoriesPlain_data()
-{
-    QTest::addColumn<QByteArray>("category");
-    QTest::addColumn<bool>("warning");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("line");
-
-    QTest::newRow("engine's warning")
-        << QByteArray("camdesk.capture") << true << "ERROR: ROI lies outside the frame."
-        << "ERROR: ROI lies outside the frame.";
-    QTest::newRow("window's debug line")
-        << QByteArray("camdesk.mainwindow") << false << "Recording cut off listed: a.avi"
-        << "Recording cut off listed: a.avi";
-    QTest::newRow("without category") << QByteArray("default") << true << "Closing on signal 15."
-                                      << "Closing on signal 15.";
-    QTest::newRow("Qt's own") << QByteArray("qt.qpa.xcb") << true << "could not connect"
-                              << "qt.qpa.xcb: could not connect";
-    QTest::newRow("only a like name") << QByteArray("camdeskish") << true << "a line"
-                                      << "camdeskish: a line";
-}
-
 void TestLogOutput::printsOwnCategoriesPlain()
 {
     QFETCH(QByteArray, category);
@@ -65,6 +44,28 @@ void TestLogOutput::printsOwnCategoriesPlain()
     qInstallMessageHandler(before);
 
     QCOMPARE(printed, line);
+}
+
+void TestLogOutput::printsOwnCategoriesPlain_data()
+{
+    QTest::addColumn<QByteArray>("category");
+    QTest::addColumn<bool>("warning"); // else a debug line
+    QTest::addColumn<QString>("message");
+    // What the standard error shows.
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("engine's warning")
+        << QByteArray("camdesk.capture") << true << "ERROR: ROI lies outside the frame."
+        << "ERROR: ROI lies outside the frame.";
+    QTest::newRow("window's debug line")
+        << QByteArray("camdesk.mainwindow") << false << "Recording cut off listed: a.avi"
+        << "Recording cut off listed: a.avi";
+    QTest::newRow("without category") << QByteArray("default") << true << "Closing on signal 15."
+                                      << "Closing on signal 15.";
+    QTest::newRow("Qt's own") << QByteArray("qt.qpa.xcb") << true << "could not connect"
+                              << "qt.qpa.xcb: could not connect";
+    QTest::newRow("only a like name") << QByteArray("camdeskish") << true << "a line"
+                                      << "camdeskish: a line";
 }
 
 QTEST_MAIN(TestLogOutput)

@@ -12,11 +12,39 @@ class TestErrorBox : public QObject
     Q_OBJECT
 
 private slots:
+    void madeBoxOpensWithoutHoldingUp();
     void showWaitsForTheUser_data();
     void showWaitsForTheUser();
-    void madeBoxOpensWithoutHoldingUp_data();
-    void madeBoxOpensWithoutHoldingUp();
 };
+
+// The capture failures' box gets its text when it opens; the settings' box has it from the start.
+void TestErrorBox::madeBoxOpensWithoutHoldingUp()
+{
+    QWidget window;
+    window.show();
+    QPointer<QMessageBox> box = ErrorBox::make(&window, QStringLiteral("Capture"));
+    QVERIFY(box);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->parentWidget(), &window);
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Capture"));
+    QCOMPARE(box->text(), QString());
+    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(
+        ErrorBox::make(&window, QStringLiteral("Settings"), QStringLiteral("Bad value"))->text(),
+        QStringLiteral("Bad value"));
+
+    box->setText(QStringLiteral("The video could not be saved."));
+    box->open();
+    // open() has returned with the box up, and it keeps only its window from input.
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QCOMPARE(box->text(), QStringLiteral("The video could not be saved."));
+
+    box->button(QMessageBox::Ok)->click();
+    // Closed, it goes.
+    QTRY_VERIFY(box.isNull());
+}
 
 void TestErrorBox::showWaitsForTheUser_data()
 {
@@ -77,41 +105,6 @@ void TestErrorBox::showWaitsForTheUser()
     QCOMPARE(shownParent, parent);
     // Nothing of it is left over the window.
     QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
-}
-
-void TestErrorBox::madeBoxOpensWithoutHoldingUp_data()
-{
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("with its text") << "The photo could not be saved.";
-    QTest::newRow("text set later") << "";
-}
-
-void TestErrorBox::madeBoxOpensWithoutHoldingUp()
-{
-    QFETCH(QString, text);
-
-    QWidget window;
-    window.show();
-    QPointer<QMessageBox> box = ErrorBox::make(&window, QStringLiteral("Capture"), text);
-    QVERIFY(box);
-    QVERIFY(!box->isVisible());
-    QCOMPARE(box->parentWidget(), &window);
-    QCOMPARE(box->icon(), QMessageBox::Warning);
-    QCOMPARE(box->windowTitle(), QStringLiteral("Capture"));
-    QCOMPARE(box->text(), text);
-    QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
-
-    box->setText(QStringLiteral("The video could not be saved."));
-    box->open();
-    // open() has returned with the box up, and it keeps only its window from input.
-    QVERIFY(box->isVisible());
-    QCOMPARE(box->windowModality(), Qt::WindowModal);
-    QCOMPARE(box->text(), QStringLiteral("The video could not be saved."));
-
-    box->button(QMessageBox::Ok)->click();
-    // Closed, it goes.
-    QTRY_VERIFY(box.isNull());
 }
 
 QTEST_MAIN(TestErrorBox)
