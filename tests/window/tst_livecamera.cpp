@@ -94,22 +94,6 @@ QRect brightArea(const QImage &picture)
     return area;
 }
 
-// Counts the queued calls delivered to an object.
-class QueuedCallCounter : public QObject
-{
-public:
-    explicit QueuedCallCounter(QObject *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MetaCall)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 // The live camera as a user meets it: a camera that goes away and comes back,
@@ -245,9 +229,11 @@ void TestLiveCamera::busyWindowIsToldOfTheNewestFrameOnly()
     // Busy for a second, as with a slow disk, while the camera goes on: what
     // waits for the window is one notice, not a picture per frame.
     QThread::msleep(1000);
-    QueuedCallCounter calls(window.get());
+    // The queued calls delivered to the window.
+    EventCount calls(QEvent::MetaCall);
+    window->installEventFilter(&calls);
     QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
-    QVERIFY2(calls.count <= 1, qPrintable(QString::number(calls.count)));
+    QVERIFY2(calls.count() <= 1, qPrintable(QString::number(calls.count())));
     QVERIFY(waitForNewFrames(window.get(), 3, 10000));
 }
 
