@@ -1,7 +1,8 @@
 #include "aviwriter.h"
 
+#include "capturelog.h"
+
 #include <QDataStream>
-#include <QDebug>
 #include <QFile>
 
 #include <cerrno>
@@ -421,5 +422,5 @@ void AviWriter::fail(int error)
 {
     failed = true;
     reason = systemError(error);
-    qDebug() << "ERROR: Video file could not be written:" << name << reason;
+    qCWarning(captureLog) << "ERROR: Video file could not be written:" << name << reason;
 }

@@ -1,8 +1,8 @@
 #include "camerasource.h"
 
+#include "capturelog.h"
 #include "framebufferpool.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ bool isRegularFile(const QString &path)
 {
     if (QFileInfo(path).isFile())
         return true;
-    qWarning() << "Camera source" << path << "is not a regular file; it is not opened.";
+    qCWarning(captureLog) << "Camera source" << path << "is not a regular file; it is not opened.";
     return false;
 }
 

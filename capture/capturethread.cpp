@@ -1,6 +1,7 @@
 #include "capturethread.h"
 
 #include "camerasource.h"
+#include "capturelog.h"
 #include "framememory.h"
 #include "framequeue.h"
 #include "videodevicelayer.h"
@@ -158,7 +159,7 @@ void CaptureThread::run()
     if (cameraGone && capture) {
         // The window searches for the camera again and has it reopened.
         capture->release();
-        qDebug() << "ERROR: Camera lost.";
+        qCWarning(captureLog) << "ERROR: Camera lost.";
         emit cameraLost();
     }
     qDebug() << "Stopping capture thread...";

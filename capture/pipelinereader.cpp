@@ -1,9 +1,9 @@
 #include "pipelinereader.h"
 
+#include "capturelog.h"
 #include "framebufferpool.h"
 #include "sourcebufferpool.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <gst/app/gstappsink.h>
@@ -79,8 +79,9 @@ bool PipelineReader::open(const QString &description)
     GstElement *parsed = gst_parse_launch(description.toUtf8().constData(), &error);
     ElementPointer built(parsed ? GST_ELEMENT(gst_object_ref_sink(parsed)) : nullptr);
     if (error) {
-        qWarning().noquote() << QStringLiteral("Camera pipeline \"%1\" cannot be built: %2")
-                                    .arg(description, QString::fromUtf8(error->message));
+        qCWarning(captureLog).noquote()
+            << QStringLiteral("Camera pipeline \"%1\" cannot be built: %2")
+                   .arg(description, QString::fromUtf8(error->message));
         g_error_free(error);
         return false;
     }
@@ -107,7 +108,7 @@ bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
 {
     sink = GST_IS_PIPELINE(built.get()) ? findAppSink(GST_BIN(built.get())) : nullptr;
     if (!sink) {
-        qWarning() << "Camera pipeline holds no appsink; it is not opened.";
+        qCWarning(captureLog) << "Camera pipeline holds no appsink; it is not opened.";
         return false;
     }
     pipeline = std::move(built);
@@ -128,7 +129,8 @@ bool PipelineReader::start(ElementPointer built, const char *acceptedCaps)
     else
         firstSample = nextSample(firstFrameWaitMs);
     if (!firstSample && !failed)
-        qWarning() << "Camera pipeline delivered no frame in" << firstFrameWaitMs << "ms.";
+        qCWarning(captureLog) << "Camera pipeline delivered no frame in" << firstFrameWaitMs
+                              << "ms.";
     if (!firstSample || !noteFormat(firstSample.get())) {
         release();
         return false;
@@ -271,9 +273,10 @@ bool PipelineReader::takeMessages()
         if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
             GError *details = nullptr;
             gst_message_parse_error(message, &details, nullptr);
-            qWarning().noquote() << QStringLiteral("Camera pipeline stopped: %1 (%2)")
-                                        .arg(QString::fromUtf8(details ? details->message : ""),
-                                             QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
+            qCWarning(captureLog).noquote()
+                << QStringLiteral("Camera pipeline stopped: %1 (%2)")
+                       .arg(QString::fromUtf8(details ? details->message : ""),
+                            QString::fromUtf8(GST_MESSAGE_SRC_NAME(message)));
             g_clear_error(&details);
             error = true;
         }

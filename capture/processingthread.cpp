@@ -1,5 +1,6 @@
 #include "processingthread.h"
 
+#include "capturelog.h"
 #include "framememory.h"
 #include "framequeue.h"
 #include "sampleframe.h"
@@ -216,7 +217,7 @@ void ProcessingThread::run()
 void ProcessingThread::processFrame(cv::Mat &frame)
 {
     if (!toWorkFormat(frame, convertedFrames)) {
-        qDebug() << "ERROR: Processing thread received a frame of an unknown format.";
+        qCWarning(captureLog) << "ERROR: Processing thread received a frame of an unknown format.";
         return;
     }
 
@@ -405,7 +406,7 @@ void ProcessingThread::applyFilters()
     } catch (const cv::Exception &error) {
         // Settings that a filter refuses (an even kernel size, say) leave the
         // frame unfiltered rather than ending the thread.
-        qDebug() << "ERROR: Filter could not be applied:" << error.what();
+        qCWarning(captureLog) << "ERROR: Filter could not be applied:" << error.what();
     }
     if (dateTimeOn) {
         cv::putText(roi, stampText().constData(), cv::Point(0, 20), cv::FONT_HERSHEY_SIMPLEX, 0.5,
@@ -434,7 +435,7 @@ void ProcessingThread::applyRoi()
     // Only the part of the selection inside the frame can be a region.
     const cv::Rect region = selectionRoi & originalRoi;
     if (region.empty()) {
-        qDebug() << "ERROR: ROI lies outside the frame.";
+        qCWarning(captureLog) << "ERROR: ROI lies outside the frame.";
         return;
     }
     workImage(currentRoi).setTo(cv::Scalar(127, 0, 0));
@@ -507,7 +508,7 @@ bool ProcessingThread::startVideoRecording(const QString &fileName, QString *err
     if (!newRecorder->start(fileName, cv::Size(imageWidth, imageHeight), nominalRate, error)) {
         locker.unlock();
         // No status for a file that was never opened: the window would list it.
-        qDebug() << "ERROR: Video file could not be opened:" << fileName;
+        qCWarning(captureLog) << "ERROR: Video file could not be opened:" << fileName;
         return false;
     }
     recorder = std::move(newRecorder);
@@ -541,7 +542,7 @@ void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, cons
     const VideoRecorder::Fault fault = stopped->fault();
     const bool completed = stopped->stop();
     if (!completed)
-        qDebug() << "ERROR: Video file could not be completed:" << file;
+        qCWarning(captureLog) << "ERROR: Video file could not be completed:" << file;
     // Only a file that was really recorded is reported, since the window adds
     // every reported stop to its video list.
     emit captureStatus(file, 0);

@@ -1,8 +1,8 @@
 #include "videorecorder.h"
 
+#include "capturelog.h"
 #include "jpegencoder.h"
 
-#include <QDebug>
 #include <QFile>
 
 #include <sched.h>
@@ -130,7 +130,8 @@ bool VideoRecorder::stop()
         leftOut = dropped;
     }
     if (leftOut > 0)
-        qDebug() << "Recording left out" << leftOut << "frames the encoders could not take.";
+        qCDebug(captureLog) << "Recording left out" << leftOut
+                            << "frames the encoders could not take.";
     std::lock_guard<std::mutex> locker(writeMutex);
     const int frames = writer.frameCount();
     const double rate = std::max(lowestRate, seconds > 0.0 ? frames / seconds : lowestRate);
@@ -180,7 +181,7 @@ void VideoRecorder::encodeFrames()
 
         const QByteArray jpeg = encoder.encode(frame);
         if (jpeg.isNull())
-            qDebug() << "ERROR: Frame could not be encoded:" << encoder.errorString();
+            qCWarning(captureLog) << "ERROR: Frame could not be encoded:" << encoder.errorString();
         frame.release();
 
         {

@@ -1,11 +1,12 @@
 #include "devicetablereader.h"
 
+#include "deviceslog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QtDebug>
 
 #include <algorithm>
 
@@ -34,20 +35,21 @@ DeviceTableReader::DeviceTableReader(const QString &tableFile)
 {
     QFile file(tableFile);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("Device table %s cannot be read (%s); no devices.", qPrintable(tableFile),
-                 qPrintable(file.errorString()));
+        qCWarning(devicesLog, "Device table %s cannot be read (%s); no devices.",
+                  qPrintable(tableFile), qPrintable(file.errorString()));
         return;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (document.isNull()) {
-        qWarning("Device table %s is not valid JSON (%s at offset %d); no devices.",
-                 qPrintable(tableFile), qPrintable(parseError.errorString()), parseError.offset);
+        qCWarning(devicesLog, "Device table %s is not valid JSON (%s at offset %d); no devices.",
+                  qPrintable(tableFile), qPrintable(parseError.errorString()), parseError.offset);
         return;
     }
     const QJsonValue list = document.object().value(QStringLiteral("devices"));
     if (!document.isObject() || !list.isArray()) {
-        qWarning("Device table %s has no \"devices\" list; no devices.", qPrintable(tableFile));
+        qCWarning(devicesLog, "Device table %s has no \"devices\" list; no devices.",
+                  qPrintable(tableFile));
         return;
     }
 
@@ -58,8 +60,8 @@ DeviceTableReader::DeviceTableReader(const QString &tableFile)
         QString error = QStringLiteral("not an object");
         if (!entries.at(i).isObject()
             || !readEntry(entries.at(i).toObject(), &category, &device, &error)) {
-            qWarning("Device table %s, entry %d: %s; no devices.", qPrintable(tableFile), i,
-                     qPrintable(error));
+            qCWarning(devicesLog, "Device table %s, entry %d: %s; no devices.",
+                      qPrintable(tableFile), i, qPrintable(error));
             m_entries.clear();
             return;
         }

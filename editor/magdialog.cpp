@@ -1,13 +1,13 @@
 #include "magdialog.h"
 
 #include "editstyle.h"
+#include "errorbox.h"
 #include "measurecontext.h"
 #include "photoresolution.h"
 #include "ui_magdialog.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
-#include <QMessageBox>
 
 namespace {
 
@@ -90,7 +90,7 @@ void MagDialog::OkClicked()
     const float value = ui->MagEdit->text().toFloat();
     if (PhotoResolution::checkMagnification(value)
         == PhotoResolution::MagnificationCheck::TooHigh) {
-        QMessageBox::warning(
+        ErrorBox::show(
             this, windowTitle(),
             PhotoResolution::tooHighMessage(value, PhotoResolution::highestMagnification())
                 + QLatin1Char('\n') + tr("Please check the actual dimension."));

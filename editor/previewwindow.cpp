@@ -2,6 +2,7 @@
 
 #include "calibrationwriter.h"
 #include "diagramscene.h"
+#include "errorbox.h"
 #include "fileidentity.h"
 #include "globelsettings.h"
 #include "measurecontext.h"
@@ -218,9 +219,9 @@ bool PreviewWindow::writeCalibration()
     CalibrationWriter writer;
     if (writer.store(fileName, scene->measureContext()->fileDotsPerMeter())
         == CalibrationWriter::Failed) {
-        QMessageBox::warning(this, tr("Calibration not saved"),
-                             tr("The calibration could not be saved in %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), writer.errorString()));
+        ErrorBox::show(this, tr("Calibration not saved"),
+                       tr("The calibration could not be saved in %1:\n%2")
+                           .arg(QDir::toNativeSeparators(fileName), writer.errorString()));
         return false;
     }
     storedPixelsPerMeter = pixelsPerMeter;
@@ -689,7 +690,7 @@ bool PreviewWindow::askForMagnification(const QString &title, double *magnificat
         return false;
     if (PhotoResolution::checkMagnification(value)
         == PhotoResolution::MagnificationCheck::TooHigh) {
-        QMessageBox::warning(
+        ErrorBox::show(
             this, title,
             PhotoResolution::tooHighMessage(value, PhotoResolution::highestMagnification()));
         return false;
@@ -742,10 +743,10 @@ PreviewWindow::SaveResult PreviewWindow::saveRendering()
     // The picture shown keeps its own pixels; only the calibration is ever written into it.
     // Also through a link or under another name of the same file.
     if (FileIdentity::sameFile(name, fileName)) {
-        QMessageBox::warning(this, tr("Image not saved"),
-                             tr("%1 is the picture shown: save the annotated picture under "
-                                "another name.")
-                                 .arg(QDir::toNativeSeparators(name)));
+        ErrorBox::show(this, tr("Image not saved"),
+                       tr("%1 is the picture shown: save the annotated picture under "
+                          "another name.")
+                           .arg(QDir::toNativeSeparators(name)));
         return SaveResult::Failed;
     }
     QImage rendering = PictureExport::render(scene);
@@ -757,9 +758,9 @@ PreviewWindow::SaveResult PreviewWindow::saveRendering()
     }
     QString error;
     if (!PictureExport::save(rendering, name, &error)) {
-        QMessageBox::warning(this, tr("Image not saved"),
-                             tr("The image could not be saved as %1:\n%2")
-                                 .arg(QDir::toNativeSeparators(name), error));
+        ErrorBox::show(this, tr("Image not saved"),
+                       tr("The image could not be saved as %1:\n%2")
+                           .arg(QDir::toNativeSeparators(name), error));
         return SaveResult::Failed;
     }
     return SaveResult::Saved;

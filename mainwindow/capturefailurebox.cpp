@@ -1,7 +1,9 @@
 #include "capturefailurebox.h"
 
+#include "errorbox.h"
+#include "mainwindowlog.h"
+
 #include <QCoreApplication>
-#include <QDebug>
 
 CaptureFailureBox::CaptureFailureBox(QWidget *window)
     : window(window)
@@ -9,13 +11,9 @@ CaptureFailureBox::CaptureFailureBox(QWidget *window)
 
 void CaptureFailureBox::show(const QString &text)
 {
-    qWarning() << text;
-    if (!box) {
-        box = new QMessageBox(QMessageBox::Warning,
-                              QCoreApplication::translate("MainWindow", "Capture"), QString(),
-                              QMessageBox::Ok, window);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    qCWarning(mainwindowLog) << text;
+    if (!box)
+        box = ErrorBox::make(window, QCoreApplication::translate("MainWindow", "Capture"));
     box->setText(text);
     box->open();
 }

@@ -1,5 +1,6 @@
 #include "capturemagnification.h"
 
+#include "errorbox.h"
 #include "globelsettings.h"
 #include "maglineedit.h"
 #include "photoresolution.h"
@@ -67,9 +68,9 @@ void CaptureMagnification::store(const QString &text)
     }
     if (check == PhotoResolution::MagnificationCheck::TooHigh) {
         magEdit->setText(noneText());
-        QMessageBox::warning(window, QCoreApplication::translate("MainWindow", "Magnification"),
-                             PhotoResolution::tooHighMessage(
-                                 magnification, PhotoResolution::highestMagnification()));
+        ErrorBox::show(window, QCoreApplication::translate("MainWindow", "Magnification"),
+                       PhotoResolution::tooHighMessage(magnification,
+                                                       PhotoResolution::highestMagnification()));
         return;
     }
     GlobelSettings::instance()->setSystemMagnification(magnification);

@@ -1,5 +1,7 @@
 #include "desktoptrash.h"
 
+#include "descriptorwrite.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -139,20 +141,6 @@ QByteArray infoText(const QByteArray &path, const Trash &trash)
            + '\n';
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
 // The info file is made first and exclusively, so that two moves never take one name; it goes
 // again when the file cannot follow it.
 bool moveInto(const Trash &trash, const QByteArray &path, QString *reason)
@@ -178,13 +166,10 @@ bool moveInto(const Trash &trash, const QByteArray &path, QString *reason)
             ::unlink(info.constData());
             continue;
         }
-        bool written = writeAll(fd, infoText(path, trash));
-        int code = errno;
-        if (::close(fd) != 0 && written) {
-            written = false;
+        int code = DescriptorWrite::writeAll(fd, infoText(path, trash));
+        if (::close(fd) != 0 && code == 0)
             code = errno;
-        }
-        if (written) {
+        if (code == 0) {
             if (::rename(path.constData(), target.constData()) == 0)
                 return true;
             code = errno;

@@ -1,17 +1,18 @@
 #include "camdeskresources.h"
+#include "errorbox.h"
 #include "globelsettings.h"
+#include "logoutput.h"
 #include "mainwindow.h"
+#include "mainwindowlog.h"
 #include "qttranslations.h"
 #include "signalhandover.h"
 #include "translationfile.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QDir>
 #include <QFont>
 #include <QLocale>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QStandardPaths>
@@ -24,6 +25,7 @@
 
 int main(int argc, char *argv[])
 {
+    LogOutput::install();
     // A write past the process's file-size limit then fails as on a full disk and is reported,
     // instead of killing the program with the user's drawings and a half-written file.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -36,7 +38,7 @@ int main(int argc, char *argv[])
     QObject::connect(&handover, &SignalHandover::received, [&](int signalNumber) {
         if (std::exchange(closingBySignal, true))
             return;
-        qInfo("Closing on signal %d.", signalNumber);
+        qCInfo(mainwindowLog, "Closing on signal %d.", signalNumber);
         if (mainWindow)
             mainWindow->closeUnattended();
         else
@@ -75,8 +77,8 @@ int main(int argc, char *argv[])
     runningCopy.setStaleLockTime(0);
     if (!runningCopy.tryLock() && runningCopy.error() == QLockFile::LockFailedError) {
         const QString text = QObject::tr("Halvenor is already running.");
-        qWarning().noquote() << text;
-        QMessageBox::warning(nullptr, GlobelSettings::appTitle(), text);
+        qCWarning(mainwindowLog).noquote() << text;
+        ErrorBox::show(nullptr, GlobelSettings::appTitle(), text);
         return 1;
     }
 

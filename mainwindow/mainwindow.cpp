@@ -6,10 +6,12 @@
 #include "capturemagnification.h"
 #include "capturethread.h"
 #include "controller.h"
+#include "errorbox.h"
 #include "globelsettings.h"
 #include "hoverpreview.h"
 #include "languagemenu.h"
 #include "maglineedit.h"
+#include "mainwindowlog.h"
 #include "mytimer.h"
 #include "photocapture.h"
 #include "previewsizemenu.h"
@@ -102,9 +104,7 @@ MainWindow::MainWindow(QWidget *parent)
     // Told once, when the window is up; the settings already use the defaults.
     const QStringList warnings = std::exchange(GlobelSettings::instance()->loadWarnings, {});
     if (!warnings.isEmpty()) {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Settings"),
-                                    warnings.join(QLatin1Char('\n')), QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+        QMessageBox *box = ErrorBox::make(this, tr("Settings"), warnings.join(QLatin1Char('\n')));
         QTimer::singleShot(0, box, [box] { box->open(); });
     }
 }
@@ -397,7 +397,7 @@ void MainWindow::awaitCaptures()
         return;
     const WaitCursor wait;
     if (!captureWriter->finish(photoWriteWaitMs))
-        qWarning() << "A photo is still being written; it is not listed.";
+        qCWarning(mainwindowLog) << "A photo is still being written; it is not listed.";
 }
 
 void MainWindow::doCaptureVideo(bool on)

@@ -1,6 +1,8 @@
 #include "mytimer.h"
 #include "ui_mytimer.h"
 
+#include "errorbox.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -74,9 +76,8 @@ void MyTimer::Start()
     // A recording of no length makes a video of no frames, which players refuse.
     if (ui->radioVideo->isChecked() && ui->spinVideoTime->value() < 1) {
         ui->startButton->setChecked(false);
-        QMessageBox::warning(nullptr, tr("Warning"),
-                             tr("The recording time must be at least one second!"),
-                             QMessageBox::Yes, QMessageBox::Yes);
+        ErrorBox::show(nullptr, tr("Warning"),
+                       tr("The recording time must be at least one second!"), QMessageBox::Yes);
         return;
     }
     if (QDateTime::currentDateTime().secsTo(startTime()) > 0) {

@@ -1,6 +1,7 @@
 #include "photocapture.h"
 
 #include "capturefailurebox.h"
+#include "errorbox.h"
 #include "globelsettings.h"
 #include "photoresolution.h"
 #include "photoview.h"
@@ -9,7 +10,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QMessageBox>
 
 PhotoCapture::PhotoCapture(CaptureWriter *writer, PhotoView *photoList, CaptureFailureBox *failures,
                            QWidget *window)
@@ -29,7 +29,7 @@ void PhotoCapture::take(const QImage &picture, const QString &magnificationText)
     const double dotsPerMeterY
         = PhotoResolution::photoDotsPerMeter(picture.dotsPerMeterY(), factor);
     if (!PhotoResolution::holds(dotsPerMeterX) || !PhotoResolution::holds(dotsPerMeterY)) {
-        QMessageBox::warning(
+        ErrorBox::show(
             window, QCoreApplication::translate("MainWindow", "Magnification"),
             PhotoResolution::tooHighMessage(magnification, PhotoResolution::highestMagnification())
                 + QLatin1Char('\n')

@@ -1,5 +1,6 @@
 #include "photolistfile.h"
 
+#include "errorbox.h"
 #include "waitcursor.h"
 
 #include <QCoreApplication>
@@ -145,7 +146,7 @@ void PhotoListFile::keepDamaged(int recovered)
         kept = damaged + QLatin1Char('-') + QString::number(number);
     QFile file(fileName());
     if (file.copy(kept)) {
-        QMessageBox::warning(
+        ErrorBox::show(
             list, QString(),
             QCoreApplication::translate("PhotoView",
                                         "The list file %1 is damaged: %n entries could be read "
@@ -155,12 +156,12 @@ void PhotoListFile::keepDamaged(int recovered)
         return;
     }
     held = true;
-    QMessageBox::warning(list, QString(),
-                         QCoreApplication::translate("PhotoView",
-                                                     "The list file %1 is damaged and cannot be "
-                                                     "kept as %2: %3. The list will not be saved "
-                                                     "over it.")
-                             .arg(fileName(), kept, file.errorString()));
+    ErrorBox::show(list, QString(),
+                   QCoreApplication::translate("PhotoView",
+                                               "The list file %1 is damaged and cannot be "
+                                               "kept as %2: %3. The list will not be saved "
+                                               "over it.")
+                       .arg(fileName(), kept, file.errorString()));
 }
 
 bool PhotoListFile::save()

@@ -3,6 +3,7 @@
 #include "aviplayer.h"
 #include "descriptorwrite.h"
 #include "desktoptrash.h"
+#include "errorbox.h"
 #include "fileidentity.h"
 #include "photolistfile.h"
 #include "picturereader.h"
@@ -526,5 +527,5 @@ void PhotoView::finishDeletion(QList<QPersistentModelIndex> gone,
 void PhotoView::reportFailures(const QString &title, const QStringList &failures)
 {
     if (!failures.isEmpty())
-        QMessageBox::warning(this, title, summary(failures));
+        ErrorBox::show(this, title, summary(failures));
 }

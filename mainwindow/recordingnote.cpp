@@ -1,9 +1,9 @@
 #include "recordingnote.h"
 
+#include "mainwindowlog.h"
 #include "photolistentry.h"
 
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,7 +124,7 @@ void RecordingNote::remove(const QStringList &videoFiles)
     if (kept.isEmpty())
         QFile::remove(fileName);
     else if (!write(kept, &error))
-        qWarning().noquote() << error;
+        qCWarning(mainwindowLog).noquote() << error;
 }
 
 RecordingNote::Found RecordingNote::takeStock()

@@ -1,6 +1,7 @@
 #include "signalhandover.h"
 
-#include <QDebug>
+#include "mainwindowlog.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -32,7 +33,7 @@ SignalHandover::SignalHandover(const QVector<int> &signalNumbers, QObject *paren
     Q_ASSERT(readEnd < 0);
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) {
-        qWarning() << "Signals cannot be handed over:" << std::strerror(errno);
+        qCWarning(mainwindowLog) << "Signals cannot be handed over:" << std::strerror(errno);
         return;
     }
     readEnd = ends[0];

@@ -1,7 +1,8 @@
 #include "translationfile.h"
 
+#include "mainwindowlog.h"
+
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QTranslator>
@@ -39,15 +40,16 @@ bool TranslationFile::isWhole(const QString &file)
     const QByteArray expected
         = readAll(file + QStringLiteral(".sha256"), &read).trimmed().split(' ').value(0);
     if (!read || expected.size() != 64) {
-        qWarning().noquote() << "The translation file" << file
-                             << "has no checksum beside it; it is not loaded.";
+        qCWarning(mainwindowLog).noquote()
+            << "The translation file" << file << "has no checksum beside it; it is not loaded.";
         return false;
     }
     const QByteArray bytes = readAll(file, &read);
     const QByteArray actual = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     if (!read || actual != expected.toLower()) {
-        qWarning().noquote() << "The translation file" << file
-                             << "is damaged (its checksum does not match); it is not loaded.";
+        qCWarning(mainwindowLog).noquote()
+            << "The translation file" << file
+            << "is damaged (its checksum does not match); it is not loaded.";
         return false;
     }
     return true;

@@ -1,11 +1,11 @@
 #include "videorecordings.h"
 
+#include "mainwindowlog.h"
 #include "photoview.h"
 #include "processingthread.h"
 #include "waitcursor.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFile>
 
 #include <algorithm>
@@ -28,9 +28,9 @@ void VideoRecordings::listCutOff()
 {
     const RecordingNote::Found found = recordingNote.takeStock();
     for (const QString &videoFile : found.removed)
-        qDebug() << "Recording without a frame removed:" << videoFile;
+        qCDebug(mainwindowLog) << "Recording without a frame removed:" << videoFile;
     for (const QString &videoFile : found.toList) {
-        qDebug() << "Recording cut off listed:" << videoFile;
+        qCDebug(mainwindowLog) << "Recording cut off listed:" << videoFile;
         // Killed after the list was saved with it, but before its note went.
         if (videoList->addFileOnce(videoFile))
             recordingsToForget << videoFile;
@@ -86,7 +86,7 @@ void VideoRecordings::open(const Start &start, const CaptureWriter::Written &wri
     // Noted before its file is made, so that whatever cuts it off, the next start finds it.
     QString noteError;
     if (!recordingNote.add(videoFile, &noteError))
-        qWarning().noquote() << "The recording is not noted:" << noteError;
+        qCWarning(mainwindowLog).noquote() << "The recording is not noted:" << noteError;
     // A start closes the recording that is open first, whether or not it opens its own.
     openFile.clear();
     // A recording that could not be opened leaves no still behind and

@@ -1,10 +1,10 @@
 #include "windowcloser.h"
 
+#include "mainwindowlog.h"
 #include "mytimer.h"
 #include "previewwindow.h"
 
 #include <QApplication>
-#include <QDebug>
 #include <QEvent>
 #include <QList>
 #include <QMessageBox>
@@ -58,7 +58,7 @@ bool WindowCloser::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
         if (const auto *box = qobject_cast<QMessageBox *>(watched))
-            qWarning().noquote() << box->text();
+            qCWarning(mainwindowLog).noquote() << box->text();
     }
     return QObject::eventFilter(watched, event);
 }

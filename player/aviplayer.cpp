@@ -1,5 +1,6 @@
 #include "aviplayer.h"
 
+#include "errorbox.h"
 #include "mediacheck.h"
 #include "playbackwatch.h"
 #include "videodisplaywidget.h"
@@ -332,7 +333,7 @@ void AviPlayer::reportUnplayable(const Phonon::MediaSource &source, const QStrin
         hasVideoInMediaObject(true);
     const QString file = sourceName(source);
     const QString text = reason.isEmpty() ? file : file + QLatin1Char('\n') + reason;
-    QMessageBox::warning(this, tr("Error opening files"), text);
+    ErrorBox::show(this, tr("Error opening files"), text);
     dropFailedSource(source);
 }
 

@@ -1,6 +1,7 @@
 #include "mediacheck.h"
 
-#include <QDebug>
+#include "playerlog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,7 +120,7 @@ Verdict discoverOnce(const QByteArray &uri, bool *timedOut)
         gst_discoverer_new(discoverTimeout, &rawError));
     std::unique_ptr<GError, GErrorFree> error(rawError);
     if (!discoverer) {
-        qDebug() << "No media check:" << (error ? error->message : "");
+        qCDebug(playerLog) << "No media check:" << (error ? error->message : "");
         return verdict;
     }
     rawError = nullptr;
@@ -156,7 +157,7 @@ Verdict discover(const QByteArray &uri)
         if (!timedOut)
             return verdict;
     }
-    qDebug() << "Media check timed out:" << uri;
+    qCDebug(playerLog) << "Media check timed out:" << uri;
     return Verdict{};
 }
 
@@ -207,14 +208,14 @@ Verdict firstPicture(const QByteArray &uri)
 {
     GstElement *made = gst_element_factory_make("playbin", nullptr);
     if (!made) {
-        qDebug() << "No picture check: no playbin";
+        qCDebug(playerLog) << "No picture check: no playbin";
         return Verdict{};
     }
     std::unique_ptr<GstElement, GObjectUnref> playbin(GST_ELEMENT(gst_object_ref_sink(made)));
     std::unique_ptr<GstElement, GObjectUnref> videoSink(quietSink());
     std::unique_ptr<GstElement, GObjectUnref> audioSink(quietSink());
     if (!videoSink || !audioSink) {
-        qDebug() << "No picture check: no fake sink";
+        qCDebug(playerLog) << "No picture check: no fake sink";
         return Verdict{};
     }
     g_object_set(playbin.get(), "uri", uri.constData(), "video-sink", videoSink.get(), "audio-sink",

@@ -1,5 +1,7 @@
 #include "snapdevice.h"
 
+#include "snapwatchlog.h"
+
 #include <QtGlobal>
 
 #include <cerrno>
@@ -113,9 +115,10 @@ int SnapDevice::pollButton()
     if (VendorControl::failed(cleared)) {
         latchStuck = true;
         if (!latchFaultLogged) {
-            qWarning("Snapshot button: the latch cannot be cleared (%s); it is ignored until it "
-                     "clears.",
-                     std::strerror(-cleared));
+            qCWarning(snapwatchLog,
+                      "Snapshot button: the latch cannot be cleared (%s); it is ignored until it "
+                      "clears.",
+                      std::strerror(-cleared));
             latchFaultLogged = true;
         }
     }

@@ -103,7 +103,8 @@ void TestController::shutsDownInEveryState()
         QTRY_COMPARE_WITH_TIMEOUT(controller->frameQueue->count(), 1, 10000);
     }
     if (startProcessing && !startCapture)
-        QTest::qWait(50); // let it reach its wait for a frame
+        // Time to reach its wait for a frame: nothing outside the queue tells that it waits.
+        QTest::qWait(50);
 
     MessageLog log;
     shutDownEngine(controller);
@@ -128,7 +129,9 @@ void TestController::haltsACaptureThreadWaitingOnAFullQueue()
     auto controller = std::make_unique<Controller>(0, 1, 64, 48);
     controller->captureThread->start(QThread::IdlePriority);
     QTRY_COMPARE_WITH_TIMEOUT(controller->frameQueue->count(), 1, 10000);
-    QTest::qWait(150); // its next push now waits for a free place
+    // Time for its next push to wait for a free place: nothing outside the queue tells that
+    // it waits.
+    QTest::qWait(150);
 
     MessageLog log;
     controller->haltCaptureThread();

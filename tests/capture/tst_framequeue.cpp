@@ -51,6 +51,12 @@ void startPop(QueueCall &call, FrameQueue &queue)
     call.thread->start();
 }
 
+// The call has not come back and does not for a while: it waits inside the queue.
+bool staysWaiting(const QueueCall &call)
+{
+    return staysFor([&call] { return !call.done; }, 100);
+}
+
 } // namespace
 
 class TestFrameQueue : public QObject
@@ -74,8 +80,7 @@ void TestFrameQueue::capacityOneRunsInLockStep()
 
     QueueCall second;
     startPush(second, queue, frameOf(2));
-    QTest::qWait(100);
-    QVERIFY(!second.done);
+    QVERIFY(staysWaiting(second));
 
     QCOMPARE(valueOf(queue.pop()), 1);
     QTRY_VERIFY_WITH_TIMEOUT(second.done, 5000);
@@ -89,8 +94,7 @@ void TestFrameQueue::popWaitsForPush()
     FrameQueue queue(2);
     QueueCall pop;
     startPop(pop, queue);
-    QTest::qWait(100);
-    QVERIFY(!pop.done);
+    QVERIFY(staysWaiting(pop));
 
     queue.push(frameOf(7));
     QTRY_VERIFY_WITH_TIMEOUT(pop.done, 5000);
@@ -153,8 +157,7 @@ void TestFrameQueue::flushOnFullQueueRestoresANewQueue()
     // As on a new queue: three places free, a fourth push waits, an empty pop waits.
     QueueCall pop;
     startPop(pop, queue);
-    QTest::qWait(50);
-    QVERIFY(!pop.done);
+    QVERIFY(staysWaiting(pop));
     for (int i = 4; i <= 6; ++i)
         queue.push(frameOf(i));
     QTRY_VERIFY_WITH_TIMEOUT(pop.done, 5000);
@@ -164,8 +167,7 @@ void TestFrameQueue::flushOnFullQueueRestoresANewQueue()
     queue.push(frameOf(7));
     QueueCall fourth;
     startPush(fourth, queue, frameOf(8));
-    QTest::qWait(100);
-    QVERIFY(!fourth.done);
+    QVERIFY(staysWaiting(fourth));
     QCOMPARE(valueOf(queue.pop()), 5);
     QTRY_VERIFY_WITH_TIMEOUT(fourth.done, 5000);
     QCOMPARE(valueOf(queue.pop()), 6);

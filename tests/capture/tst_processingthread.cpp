@@ -331,11 +331,11 @@ void TestProcessingThread::stampFollowsTheClock()
     // The whole line, seconds included.
     const QRect stampArea(0, 0, 320, 26);
     const QImage first = process(greyFrame(320, 240)).copy(stampArea);
-    // The seconds shown change at least once in this time.
-    QTest::qWait(1100);
-    const QImage later = process(greyFrame(320, 240)).copy(stampArea);
+    // Until the seconds shown have changed.
+    QImage later;
+    QTRY_VERIFY2((later = process(greyFrame(320, 240)).copy(stampArea)) != first,
+                 "the stamp keeps showing the same time");
     QVERIFY(redPixels(later, later.rect()) > 100);
-    QVERIFY2(first != later, "the stamp shows the same time a second later");
 }
 
 void TestProcessingThread::setsAndResetsTheRegionOfInterest()
@@ -396,7 +396,7 @@ void TestProcessingThread::keepsTheRegionInsideTheFrame()
     // Wholly outside: no region, the whole frame goes on.
     sendTask(QRect(300, 300, 10, 10), true, false);
     QImage picture = process(greyFrame(200, 100));
-    QCOMPARE(log.count(QStringLiteral("ERROR: ROI lies outside the frame.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: ROI lies outside the frame.")), 1);
     QCOMPARE(log.count(QStringLiteral("ROI successfully SET.")), 0);
     QCOMPARE(picture.pixel(100, 50), rgbOf(grey));
 
@@ -747,6 +747,7 @@ void TestProcessingThread::recordsAtTheRateReallyRecorded()
     QVERIFY(thread->startVideoRecording(file));
     QElapsedTimer inner;
     inner.start();
+    // The camera's pace: time that must pass.
     for (int i = 0; i < frameCount; ++i) {
         QTest::qSleep(pauseMs);
         process(greyFrame(64, 48));

@@ -290,6 +290,7 @@ void TestRecording::playsAsLongAsItWasRecorded()
     QVERIFY(processing->startVideoRecording(file));
     QElapsedTimer inner;
     inner.start();
+    // Three seconds of recording: time that must pass.
     QTest::qWait(3000);
     const double shortest = double(inner.nsecsElapsed()) / 1e9;
     processing->stopVideoRecording();
@@ -395,12 +396,14 @@ void TestRecording::cutOffRecordingPlaysAtItsRate()
     QVERIFY(recorder.start(file, cv::Size(160, 120), 30.0));
     QElapsedTimer clock;
     clock.start();
-    for (int frame = 0; clock.elapsed() < cutMs; ++frame) {
-        QTest::qWait(int(qMax<qint64>(0, frame * 40 - clock.elapsed())));
-        QVERIFY(recorder.submit(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(frame % 256))));
+    int submitted = 0;
+    for (; clock.elapsed() < cutMs; ++submitted) {
+        // The camera's pace: 40 ms between frames, time that must pass.
+        QTest::qWait(int(qMax<qint64>(0, submitted * 40 - clock.elapsed())));
+        QVERIFY(recorder.submit(cv::Mat(120, 160, CV_8UC3, cv::Scalar::all(submitted % 256))));
     }
-    // The file as it is at this moment is what a kill or a power loss leaves.
-    QTest::qWait(100);
+    // Once the frames are written, the file as it is is what a kill or a power loss leaves.
+    QTRY_COMPARE(recorder.writtenFrames(), submitted);
     QVERIFY(QFile::copy(file, cut));
     recorder.stop();
 

@@ -74,21 +74,6 @@ int count(const QImage &image, const QRect &area, bool (*test)(QRgb))
     return found;
 }
 
-// Counts the paints of the widget it watches.
-class PaintCount : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 } // namespace
 
 // The editor on an X server with one of each drawing, and measurements as they are drawn;
@@ -126,7 +111,7 @@ private:
     PreviewWindow *window = nullptr;
     QGraphicsView *view = nullptr;
     DiagramScene *scene = nullptr;
-    PaintCount viewPaints;
+    EventCount viewPaints{QEvent::Paint};
     // Whether each move is painted before the next, as a user's moves are.
     bool showEachMove = false;
 };
@@ -160,10 +145,10 @@ void TestEditorScreenshot::press(const QPointF &scenePos)
 
 void TestEditorScreenshot::moveTo(const QPointF &scenePos)
 {
-    const int before = viewPaints.paints;
+    const int before = viewPaints.count();
     QTest::mouseMove(window->windowHandle(), onWindow(scenePos));
     if (showEachMove)
-        QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(viewPaints.count() > before, 5000);
 }
 
 void TestEditorScreenshot::release(const QPointF &scenePos)
@@ -243,10 +228,10 @@ void TestEditorScreenshot::editorShowsItsDrawings()
     QTest::keyClicks(view->viewport(), QStringLiteral("Crack at the rim"));
     // A click elsewhere ends the note; the screen is taken once the view has painted that.
     chooseTool("drawButton", QStringLiteral("Line"));
-    const int paintsBefore = viewPaints.paints;
+    const int paintsBefore = viewPaints.count();
     press({600, 20});
     release({600, 20});
-    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > paintsBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.count() > paintsBefore, 5000);
 
     const QImage shot = screenshot(QStringLiteral("editor.png"));
 
@@ -289,7 +274,7 @@ void TestEditorScreenshot::measurementsLeaveNoTrail()
     for (const QPointF &point : {QPointF(420, 260), QPointF(360, 260), QPointF(300, 300)})
         moveTo(point);
     const QImage following = screenshot(QStringLiteral("editor-angle-following.png"));
-    const int paintsBefore = viewPaints.paints;
+    const int paintsBefore = viewPaints.count();
     press({300, 300});
     release({300, 300});
     QVERIFY(count(following, around({320, 398}, {440, 402}), isRed) > 80);
@@ -299,7 +284,7 @@ void TestEditorScreenshot::measurementsLeaveNoTrail()
     QCOMPARE(count(following, around({355, 265}, {365, 275}), isRed), 0);
     QCOMPARE(count(following, around({415, 265}, {425, 275}), isRed), 0);
 
-    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.paints > paintsBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewPaints.count() > paintsBefore, 5000);
     const QImage done = screenshot(QStringLiteral("editor-measurements.png"));
     QCOMPARE(scene->undoStack()->count(), 2);
     QVERIFY(count(done, around({300, 402}, {380, 430}), isBlue) > 30);
@@ -328,13 +313,13 @@ void TestEditorScreenshot::calibrationInPixelsSaysWhyAndCanBeLeft()
     bool labelHasRoom = false;
     QRect cancel;
     bool clicked = false;
-    PaintCount dialogPaints;
+    EventCount dialogPaints(QEvent::Paint);
     DialogAnswer<MagDialog> answer([&](MagDialog *dialog) {
         // Taken once the dialog has been painted on the screen, from here on.
         dialog->installEventFilter(&dialogPaints);
         dialog->update();
         if (!QTest::qWaitForWindowExposed(dialog)
-            || !QTest::qWaitFor([&] { return dialogPaints.paints > 0; }, 5000)) {
+            || !QTest::qWaitFor([&] { return dialogPaints.count() > 0; }, 5000)) {
             dialog->reject();
             return;
         }

@@ -185,8 +185,8 @@ void TestThumbnails::rowsNeverShownAreNotRead()
     // Each photo added came into view: the list shows its newest rows.
     showView(*view);
     QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(29).isNull(), 20000);
-    QTest::qWait(500);
     // Rows never on screen cost no read and no memory.
+    QVERIFY(staysFor([&] { return view->thumbnail(0).isNull(); }, 500));
     QVERIFY(view->thumbnail(0).isNull());
     view->scrollToTop();
     QTRY_VERIFY_WITH_TIMEOUT(!view->thumbnail(0).isNull(), 20000);
@@ -258,7 +258,7 @@ void TestThumbnails::destroyedWhileIconsPending()
             view->addFile(largeColoured.at(i % 5));
     }
     // Icons decoded for the list that is gone must reach nothing.
-    QTest::qWait(200);
+    QVERIFY(staysFor([&] { return answerer->texts.isEmpty(); }, 200));
     QCOMPARE(readFile(photoListFile()).size(), 4 + 100 * record(largeColoured.at(0)).size());
     QVERIFY(answerer->texts.isEmpty());
 }
@@ -293,7 +293,7 @@ void TestThumbnails::readThatNeverEndsIsAbandoned()
         // The abandoned read, once it ends, reaches nobody.
         answer.release();
         QTRY_COMPARE_WITH_TIMEOUT(stuckReads.loadRelaxed(), 1, 10000);
-        QTest::qWait(100);
+        QVERIFY(staysFor([&] { return ready.count() == 1; }, 100));
         QCOMPARE(ready.count(), 1);
 
         // Stuck again while the loader goes: it does not wait for ever.

@@ -74,6 +74,9 @@
 // Menus (menuentry.h). menuEntry(menu, text) finds an entry by its text in a
 // menu and its submenus.
 //
+// Events (eventcount.h). An EventCount(QEvent::Paint), installed as an event filter on a
+// widget, counts the paints that reach it (count()); any other event type likewise.
+//
 // What must not happen (staysfor.h). staysFor(condition, ms) waits the time out and tells
 // whether the condition held throughout (a timer that must not fire again, a process that
 // must not end): for checking that nothing happens. Whatever stands for "until it happened"
@@ -91,6 +94,7 @@
 
 #include "devicetable.h"
 #include "dialoganswer.h"
+#include "eventcount.h"
 #include "exifpicture.h"
 #include "filesizelimit.h"
 #include "fulldisk.h"

@@ -94,22 +94,6 @@ QRect brightArea(const QImage &picture)
     return area;
 }
 
-// Counts the queued calls delivered to an object.
-class QueuedCallCounter : public QObject
-{
-public:
-    explicit QueuedCallCounter(QObject *watched) { watched->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MetaCall)
-            ++count;
-        return false;
-    }
-};
-
 } // namespace
 
 // The live camera as a user meets it: a camera that goes away and comes back,
@@ -174,7 +158,7 @@ void TestLiveCamera::lostCameraIsSearchedForAgain()
     QTRY_VERIFY_WITH_TIMEOUT(showsNotice(window.get()), 15000);
     QVERIFY(commandsGreyed(window.get()));
     QVERIFY(!showsFrame(window.get()));
-    QCOMPARE(log.count(QStringLiteral("ERROR: Camera lost.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: Camera lost.")), 1);
     QVERIFY(log.count(QStringLiteral("ERROR: Processing thread received a NULL image.")) <= 1);
     QVERIFY(!action(window.get(), "actionVideo")->isChecked());
 
@@ -203,7 +187,7 @@ void TestLiveCamera::lostCameraIsSearchedForAgain()
     QVERIFY(waitForNewFrames(window.get(), 5, 10000));
     QVERIFY(commandsEnabled(window.get()));
     QVERIFY(!showsNotice(window.get()));
-    QCOMPARE(log.count(QStringLiteral("ERROR: Camera lost.")), 1);
+    QCOMPARE(log.warnings().count(QStringLiteral("ERROR: Camera lost.")), 1);
 }
 
 void TestLiveCamera::pictureKeepsItsAspectRatio()
@@ -245,9 +229,11 @@ void TestLiveCamera::busyWindowIsToldOfTheNewestFrameOnly()
     // Busy for a second, as with a slow disk, while the camera goes on: what
     // waits for the window is one notice, not a picture per frame.
     QThread::msleep(1000);
-    QueuedCallCounter calls(window.get());
+    // The queued calls delivered to the window.
+    EventCount calls(QEvent::MetaCall);
+    window->installEventFilter(&calls);
     QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
-    QVERIFY2(calls.count <= 1, qPrintable(QString::number(calls.count)));
+    QVERIFY2(calls.count() <= 1, qPrintable(QString::number(calls.count())));
     QVERIFY(waitForNewFrames(window.get(), 3, 10000));
 }
 

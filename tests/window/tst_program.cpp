@@ -310,6 +310,8 @@ void TestProgram::damagedTranslationStartsInEnglish()
     QVERIFY2(waitForOutput(*first, &firstOutput, "currentROI=", 15000), firstOutput.constData());
     QVERIFY2(firstOutput.contains("The translation file ja_JP.qm is damaged"),
              firstOutput.constData());
+    // A line as it always read, without the name of the category it is logged in.
+    QVERIFY2(!firstOutput.contains("camdesk.mainwindow:"), firstOutput.constData());
     // Not offered either.
     QVERIFY(waitForOutput(*first, &firstOutput, "\"ja_JP\" \"Japanese\"", 5000));
 

@@ -1,0 +1,3 @@
+#include "deviceslog.h"
+
+Q_LOGGING_CATEGORY(devicesLog, "camdesk.devices")

@@ -1,0 +1,3 @@
+#include "mainwindowlog.h"
+
+Q_LOGGING_CATEGORY(mainwindowLog, "camdesk.mainwindow")

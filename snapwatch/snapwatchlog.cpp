@@ -1,0 +1,3 @@
+#include "snapwatchlog.h"
+
+Q_LOGGING_CATEGORY(snapwatchLog, "camdesk.snapwatch")
