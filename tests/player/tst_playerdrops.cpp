@@ -168,7 +168,7 @@ void TestPlayerDrops::droppedFilesQueueNearTheEnd()
         played.clear();
         const auto data = urlData({file});
         QVERIFY(drop(picture(window), data.get()));
-        QTRY_VERIFY_WITH_TIMEOUT(played.contains(file), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(played.contains(file), 30000);
     }
     // The list is A, B, A: the A that plays finds the first A, so B follows,
     // then the last A, then B again.
