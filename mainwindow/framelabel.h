@@ -9,6 +9,11 @@
 #include <QRect>
 #include <QSize>
 
+#include <memory>
+
+class QPainter;
+class ScreenPresenter;
+
 // The live view: shows the camera picture with its aspect ratio kept (bars at
 // the sides or at the top and bottom), an optional crossing through the
 // picture's centre and the rectangle being dragged, and can turn into a
@@ -66,10 +71,14 @@ private:
     QPoint toPicture(const QPoint &labelPos) const;
     bool pictureIsOpaque() const;
     void paintBackground(const QRegion &region);
+    bool presentDirectly(const QRect &picture);
+    // The drag box, the crossing and the full-screen hint.
+    void drawOverPicture(QPainter &painter, const QRect &picture);
     void drawFullScreenHint(QPainter &painter);
 
     QImage fullFrame;
     QImage scaledFrame;
+    std::unique_ptr<ScreenPresenter> presenter;
 };
 
 #endif // FRAMELABEL_H
