@@ -81,7 +81,8 @@ bool FrameLabel::presentDirectly(const QRect &picture)
         || devicePixelRatioF() != 1.0)
         return false;
     const QWidget *top = window();
-    if (!top->windowHandle() || !top->windowHandle()->isExposed())
+    QWindow *handle = top->windowHandle();
+    if (!handle || !handle->isExposed())
         return false;
     if (!presenter)
         presenter = std::make_unique<ScreenPresenter>();
@@ -108,7 +109,24 @@ bool FrameLabel::presentDirectly(const QRect &picture)
         drawOverPicture(painter, picture);
     }
     const QPoint offset = mapTo(top, QPoint(0, 0));
-    return presenter->put(top->winId(), offset + picture.topLeft(), shown.translated(offset));
+    if (!presenter->put(top->winId(), offset + picture.topLeft(), shown.translated(offset)))
+        return false;
+    // Qt's backing store still holds the frame it last painted, which an
+    // expose would show again: the view is painted anew then.
+    if (exposedWindow != handle) {
+        if (exposedWindow)
+            exposedWindow->removeEventFilter(this);
+        exposedWindow = handle;
+        handle->installEventFilter(this);
+    }
+    return true;
+}
+
+bool FrameLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == exposedWindow && event->type() == QEvent::Expose)
+        update(pictureRect());
+    return QLabel::eventFilter(watched, event);
 }
 
 QImage FrameLabel::frame() const

@@ -6,12 +6,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 #include <memory>
 
 class QPainter;
+class QWindow;
 class ScreenPresenter;
 
 // The live view: shows the camera picture with its aspect ratio kept (bars at
@@ -66,6 +68,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPoint toPicture(const QPoint &labelPos) const;
@@ -79,6 +82,7 @@ private:
     QImage fullFrame;
     QImage scaledFrame;
     std::unique_ptr<ScreenPresenter> presenter;
+    QPointer<QWindow> exposedWindow; // whose exposes repaint the picture
 };
 
 #endif // FRAMELABEL_H

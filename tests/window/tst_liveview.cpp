@@ -90,6 +90,7 @@ private slots:
     void fullScreen();
     void newFramesNeedNoRepaint_data();
     void newFramesNeedNoRepaint();
+    void uncoveredViewShowsItsLastFrame();
 
 private:
     // The window on a camera of colour bars of that size (none: no camera).
@@ -356,6 +357,38 @@ void TestLiveView::newFramesNeedNoRepaint()
             || later.pixelColor(picture.left() + 2, middleY - 1) == QColor(Qt::blue));
     if (sharedMemory)
         QVERIFY2(paints < 3, qPrintable(QStringLiteral("%1 paints").arg(paints)));
+}
+
+void TestLiveView::uncoveredViewShowsItsLastFrame()
+{
+    FrameLabel live(nullptr);
+    live.setGeometry(100, 100, 320, 240);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    const auto centre = [&live] {
+        const QRect area(live.mapToGlobal(QPoint(0, 0)), live.size());
+        const QImage shot = screenArea(area);
+        return shot.isNull() ? QColor() : shot.pixelColor(area.width() / 2, area.height() / 2);
+    };
+    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green)}) {
+        QImage frame(320, 240, QImage::Format_RGB32);
+        frame.fill(colour);
+        live.setFrame(frame, frame);
+        QTRY_COMPARE_WITH_TIMEOUT(centre(), colour, 10000);
+    }
+
+    // A window over the view, then gone: the frame comes back, not an older picture.
+    QWidget cover;
+    cover.setAutoFillBackground(true);
+    QPalette blue = cover.palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    cover.setPalette(blue);
+    cover.setGeometry(live.geometry());
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::blue), 10000);
+    cover.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::green), 10000);
 }
 
 QTEST_MAIN(TestLiveView)
