@@ -85,33 +85,37 @@ __attribute__((target("ssse3"))) int halveRowToBgraSsse3(const uchar *top, const
 }
 #endif
 
-// Halves two rows of blue-green-red pixels into one of pixels pixels.
-void halveRow(const uchar *top, const uchar *bottom, uchar *out, int pixels)
+// Halves two rows of blue-green-red pixels into one of pixels pixels, of
+// three channels or, with an opaque alpha, four.
+template<int Channels>
+void halveRowInto(const uchar *top, const uchar *bottom, uchar *out, int pixels)
 {
+    static_assert(Channels == 3 || Channels == 4, "blue-green-red, with or without alpha");
     int x = 0;
 #ifdef CAMDESK_SSSE3
-    if (hasSsse3)
-        x = halveRowSsse3(top, bottom, out, pixels);
+    if (hasSsse3) {
+        if constexpr (Channels == 3)
+            x = halveRowSsse3(top, bottom, out, pixels);
+        else
+            x = halveRowToBgraSsse3(top, bottom, out, pixels);
+    }
 #endif
     for (; x < pixels; ++x) {
         for (int c = 0; c < 3; ++c)
-            out[3 * x + c] = quadMean(top + 6 * x, bottom + 6 * x, c);
+            out[Channels * x + c] = quadMean(top + 6 * x, bottom + 6 * x, c);
+        if constexpr (Channels == 4)
+            out[Channels * x + 3] = 255;
     }
 }
 
-// The same, written as blue-green-red-alpha pixels.
+void halveRow(const uchar *top, const uchar *bottom, uchar *out, int pixels)
+{
+    halveRowInto<3>(top, bottom, out, pixels);
+}
+
 void halveRowToBgra(const uchar *top, const uchar *bottom, uchar *out, int pixels)
 {
-    int x = 0;
-#ifdef CAMDESK_SSSE3
-    if (hasSsse3)
-        x = halveRowToBgraSsse3(top, bottom, out, pixels);
-#endif
-    for (; x < pixels; ++x) {
-        for (int c = 0; c < 3; ++c)
-            out[4 * x + c] = quadMean(top + 6 * x, bottom + 6 * x, c);
-        out[4 * x + 3] = 255;
-    }
+    halveRowInto<4>(top, bottom, out, pixels);
 }
 
 // first * (1 - weight) + second * weight, byte by byte, weight in rowWeightBits.
