@@ -29,8 +29,6 @@ Q_LOGGING_CATEGORY(frameLog, "camdesk.frames", QtInfoMsg)
 enum SmoothType { BlurNoScale = 0, Blur = 1, Gaussian = 2, Median = 3, Bilateral = 4 };
 
 constexpr int passMs = 16;
-// A picture at most 1/cropFraction larger than the size shown is cropped to it, not scaled.
-constexpr int cropFraction = 32;
 
 // Frames are handled as 8-bit blue-green-red; grey and four-channel frames
 // are brought to that, in a buffer of buffers. Returns false for a frame of
@@ -314,54 +312,7 @@ QImage ProcessingThread::scaledPicture(const cv::Mat &picture, const QSize &area
     target.create(size, CV_8UC4);
     scaledPictures.keep(target);
     const QImage scaled = sharedPicture(target, QImage::Format_RGB32);
-    if (size == picture.size()) {
-        cv::cvtColor(picture, target, cv::COLOR_BGR2BGRA);
-        return scaled;
-    }
-    // Area averaging at a fractional factor costs many times a copy of a
-    // large frame, at exactly 2:1 hardly more than one. So the frame is
-    // halved by area while it stays at least twice the target; what is left
-    // is less than 2:1, and the last step runs on a quarter of the pixels or
-    // fewer.
-    cv::Mat source = picture;
-    size_t halvings = 0;
-    while (source.cols >= 2 * size.width && source.rows >= 2 * size.height) {
-        if (halvedFrames.size() <= halvings)
-            halvedFrames.emplace_back();
-        cv::Mat &half = halvedFrames[halvings++];
-        // An odd last row or column is left out: only an exact 2:1 takes the fast path.
-        const cv::Size halfSize(source.cols / 2, source.rows / 2);
-        cv::resize(source(cv::Rect(0, 0, halfSize.width * 2, halfSize.height * 2)), half, halfSize,
-                   0.0, 0.0, cv::INTER_AREA);
-        source = half;
-    }
-    if (source.size() == size) {
-        cv::cvtColor(source, target, cv::COLOR_BGR2BGRA);
-        return scaled;
-    }
-    // A few per cent larger than the size shown, the last step would change
-    // nothing an eye sees and cost a third of the pass: the middle of the
-    // picture is shown as it is, less a few pixels at its edges.
-    if (source.cols >= size.width && source.rows >= size.height
-        && source.cols * cropFraction <= size.width * (cropFraction + 1)
-        && source.rows * cropFraction <= size.height * (cropFraction + 1)) {
-        const cv::Rect middle((source.cols - size.width) / 2, (source.rows - size.height) / 2,
-                              size.width, size.height);
-        cv::cvtColor(source(middle), target, cv::COLOR_BGR2BGRA);
-        return scaled;
-    }
-    // The last step is linear: area averaging at a fractional factor costs
-    // several times more (some 20 ms a frame for 5 megapixels in full screen).
-    // Shrunk by more than a little, a linear step would sample the finest
-    // detail into moire; a 3x3 Gaussian first takes out what it cannot show.
-    // Close to 1:1, and when enlarging, the picture stays sharp without it.
-    const bool nearlyOneToOne = source.cols < size.width * 5 / 4;
-    if (!nearlyOneToOne) {
-        cv::GaussianBlur(source, smoothedFrame, cv::Size(3, 3), 0.0);
-        source = smoothedFrame;
-    }
-    cv::resize(source, scaleBuffer, size, 0.0, 0.0, cv::INTER_LINEAR);
-    cv::cvtColor(scaleBuffer, target, cv::COLOR_BGR2BGRA);
+    viewScaler.scale(picture, target);
     return scaled;
 }
 

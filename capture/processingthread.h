@@ -6,6 +6,7 @@
 #include "processingflags.h"
 #include "processingsettings.h"
 #include "taskdata.h"
+#include "viewscaler.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -113,9 +114,7 @@ private:
     int imageHeight;
     cv::Mat workImage;
     bool workImageIsFrame = false; // the popped frame itself, not a buffer of our own
-    std::vector<cv::Mat> halvedFrames; // the frame at 1/2, 1/4, ... of its size
-    cv::Mat smoothedFrame; // the last step's source, smoothed before a linear shrink
-    cv::Mat scaleBuffer;
+    ViewScaler viewScaler;
     FrameBufferPool scaledPictures; // reused once the window lets go of them
     FrameBufferPool frameCopies; // of camera buffers that cannot be drawn on
     FrameBufferPool convertedFrames; // grey and four-channel frames made blue-green-red

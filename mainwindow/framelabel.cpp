@@ -1,5 +1,7 @@
 #include "framelabel.h"
 
+#include "screenpresenter.h"
+
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
@@ -8,6 +10,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleOption>
+#include <QWindow>
 
 FrameLabel::FrameLabel(QWidget *parent)
     : QLabel(parent)
@@ -63,7 +66,67 @@ void FrameLabel::setFrame(const QImage &frame, const QImage &scaled)
     // thread, and a posted update would cost that thread another turn of its
     // event loop.
     const QRect after = pictureRect();
+    if (after == before && presentDirectly(after))
+        return;
     repaint(after == before ? after : rect());
+}
+
+// The picture, with what is drawn over it, goes straight to the screen; Qt's
+// backing store would first wait for the X server. Whatever else repaints the
+// view later paints the same frame.
+bool FrameLabel::presentDirectly(const QRect &picture)
+{
+    if (scaledFrame.isNull() || scaledFrame.size() != picture.size()
+        || scaledFrame.hasAlphaChannel() || !isVisible() || !updatesEnabled() || !text().isEmpty()
+        || devicePixelRatioF() != 1.0)
+        return false;
+    const QWidget *top = window();
+    QWindow *handle = top->windowHandle();
+    if (!handle || !handle->isExposed())
+        return false;
+    if (!presenter)
+        presenter = std::make_unique<ScreenPresenter>();
+    if (!presenter->isUsable())
+        return false;
+    // Not under the widgets over the view (a notice, a preview) nor where it is hidden.
+    QRegion shown = visibleRegion() & picture;
+    for (const QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible())
+            shown -= child->geometry();
+    }
+    if (shown.isEmpty())
+        return true;
+    QImage *image = presenter->nextImage(picture.size());
+    if (!image)
+        return false;
+    {
+        QPainter painter(image);
+        painter.setFont(font());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, scaledFrame);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.translate(-picture.topLeft());
+        drawOverPicture(painter, picture);
+    }
+    const QPoint offset = mapTo(top, QPoint(0, 0));
+    if (!presenter->put(top->winId(), offset + picture.topLeft(), shown.translated(offset)))
+        return false;
+    // Qt's backing store still holds the frame it last painted, which an
+    // expose would show again: the view is painted anew then.
+    if (exposedWindow != handle) {
+        if (exposedWindow)
+            exposedWindow->removeEventFilter(this);
+        exposedWindow = handle;
+        handle->installEventFilter(this);
+    }
+    return true;
+}
+
+bool FrameLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == exposedWindow && event->type() == QEvent::Expose)
+        update(pictureRect());
+    return QLabel::eventFilter(watched, event);
 }
 
 QImage FrameLabel::frame() const
@@ -198,6 +261,11 @@ void FrameLabel::paintEvent(QPaintEvent *event)
         painter.drawImage(picture, scaledFrame.isNull() ? fullFrame : scaledFrame);
     }
 
+    drawOverPicture(painter, picture);
+}
+
+void FrameLabel::drawOverPicture(QPainter &painter, const QRect &picture)
+{
     QPen bluePen(Qt::blue, 1);
     bluePen.setCosmetic(true);
     painter.setPen(bluePen);

@@ -6,8 +6,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+
+#include <memory>
+
+class QPainter;
+class QWindow;
+class ScreenPresenter;
 
 // The live view: shows the camera picture with its aspect ratio kept (bars at
 // the sides or at the top and bottom), an optional crossing through the
@@ -61,15 +68,21 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPoint toPicture(const QPoint &labelPos) const;
     bool pictureIsOpaque() const;
     void paintBackground(const QRegion &region);
+    bool presentDirectly(const QRect &picture);
+    // The drag box, the crossing and the full-screen hint.
+    void drawOverPicture(QPainter &painter, const QRect &picture);
     void drawFullScreenHint(QPainter &painter);
 
     QImage fullFrame;
     QImage scaledFrame;
+    std::unique_ptr<ScreenPresenter> presenter;
+    QPointer<QWindow> exposedWindow; // whose exposes repaint the picture
 };
 
 #endif // FRAMELABEL_H

@@ -14,6 +14,7 @@ packages=(
     gstreamer1.0-tools
     libbenchmark-dev
     xvfb xauth x11-utils imagemagick libxtst-dev
+    libqt5x11extras5-dev libxcb-shm0-dev
     fonts-ipafont-gothic fonts-nanum qttranslations5-l10n
     clang-format
 )

@@ -38,6 +38,37 @@ QString describe(const QColor &colour)
         .arg(colour.blue());
 }
 
+// Counts the events of a type that an object gets.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QObject *watched, QEvent::Type type, int *count)
+        : watched(watched)
+        , type(type)
+        , count(count)
+    {
+        watched->installEventFilter(this);
+    }
+    ~EventCounter() override
+    {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (object == watched && event->type() == type)
+            ++*count;
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QPointer<QObject> watched;
+    QEvent::Type type;
+    int *count;
+};
+
 } // namespace
 
 // What the live view shows on the X screen: the picture, the bars beside it, the
@@ -57,10 +88,15 @@ private slots:
     void noticeWithoutCamera();
     void hoverPreviewStaysOverLiveFrames();
     void fullScreen();
+    void newFramesNeedNoRepaint_data();
+    void newFramesNeedNoRepaint();
+    void uncoveredViewShowsItsLastFrame();
 
 private:
     // The window on a camera of colour bars of that size (none: no camera).
     void startWindow(const QSize &cameraSize);
+    // The window on that camera (none: no camera).
+    void startWindow(const QList<StandInCamera> &cameras);
     FrameLabel *view() const;
     // The view as it is on the screen, kept as an artifact under that name.
     QImage shownView(const QString &name) const;
@@ -92,6 +128,7 @@ void TestLiveView::init()
 void TestLiveView::cleanup()
 {
     window.reset();
+    qunsetenv("QT_XCB_NO_MITSHM");
     qApp->setStyleSheet(QString());
     DeviceTable::clear();
 }
@@ -104,12 +141,17 @@ void TestLiveView::startWindow(const QSize &cameraSize)
         camera.size = cameraSize;
         cameras.append(camera);
     }
+    startWindow(cameras);
+}
+
+void TestLiveView::startWindow(const QList<StandInCamera> &cameras)
+{
     QVERIFY(StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), cameras));
     window = std::make_unique<MainWindow>();
     liveView = child<FrameLabel>(window.get(), "frameLabel");
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    if (cameraSize.isValid()) {
+    if (!cameras.isEmpty()) {
         QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
         // A few frames on, so that the screen shows one at the view's size.
         QVERIFY(waitForNewFrames(window.get(), 3, 10000));
@@ -279,6 +321,74 @@ void TestLiveView::fullScreen()
     QVERIFY2(black > 200 && white > 200, qPrintable(QStringLiteral("%1 %2").arg(black).arg(white)));
     action(window.get(), "actionFullscreen_mode")->toggle();
     QVERIFY(!live->isWindow());
+}
+
+void TestLiveView::newFramesNeedNoRepaint_data()
+{
+    QTest::addColumn<bool>("sharedMemory");
+    // Qt's backing store waits for the X server before each paint into its
+    // shared image: frames go to the screen without it.
+    QTest::newRow("shared memory") << true;
+    // Without MIT-SHM the view paints its frames as any widget.
+    QTest::newRow("no shared memory") << false;
+}
+
+void TestLiveView::newFramesNeedNoRepaint()
+{
+    QFETCH(bool, sharedMemory);
+    if (!sharedMemory)
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    StandInCamera camera;
+    camera.takesAskedSize = true;
+    camera.pattern = QStringLiteral("ball"); // a ball that moves from frame to frame
+    startWindow({camera});
+    int paints = 0;
+    EventCounter counter(view(), QEvent::Paint, &paints);
+
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
+    const QImage first = shownView(tag + QStringLiteral("-first"));
+    QVERIFY(waitForNewFrames(window.get(), 10, 10000));
+    // The screen shows the ball elsewhere, and the crossing over it.
+    QTRY_VERIFY_WITH_TIMEOUT(shownView(tag + QStringLiteral("-later")) != first, 10000);
+    const QImage later = shownView(tag + QStringLiteral("-crossing"));
+    const QRect picture = view()->pictureRect();
+    const int middleY = picture.y() + picture.height() / 2;
+    QVERIFY(later.pixelColor(picture.left() + 2, middleY) == QColor(Qt::blue)
+            || later.pixelColor(picture.left() + 2, middleY - 1) == QColor(Qt::blue));
+    if (sharedMemory)
+        QVERIFY2(paints < 3, qPrintable(QStringLiteral("%1 paints").arg(paints)));
+}
+
+void TestLiveView::uncoveredViewShowsItsLastFrame()
+{
+    FrameLabel live(nullptr);
+    live.setGeometry(100, 100, 320, 240);
+    live.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&live));
+    const auto centre = [&live] {
+        const QRect area(live.mapToGlobal(QPoint(0, 0)), live.size());
+        const QImage shot = screenArea(area);
+        return shot.isNull() ? QColor() : shot.pixelColor(area.width() / 2, area.height() / 2);
+    };
+    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::green)}) {
+        QImage frame(320, 240, QImage::Format_RGB32);
+        frame.fill(colour);
+        live.setFrame(frame, frame);
+        QTRY_COMPARE_WITH_TIMEOUT(centre(), colour, 10000);
+    }
+
+    // A window over the view, then gone: the frame comes back, not an older picture.
+    QWidget cover;
+    cover.setAutoFillBackground(true);
+    QPalette blue = cover.palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    cover.setPalette(blue);
+    cover.setGeometry(live.geometry());
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::blue), 10000);
+    cover.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(centre(), QColor(Qt::green), 10000);
 }
 
 QTEST_MAIN(TestLiveView)
