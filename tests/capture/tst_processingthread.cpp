@@ -1,56 +1,22 @@
-#include "aviwriter.h"
 #include "capturesources.h"
 #include "framebufferpool.h"
 #include "framememory.h"
 #include "framequeue.h"
 #include "pipelinereader.h"
+#include "processingfixture.h"
 #include "processingthread.h"
-#include "reportlog.h"
 #include "sampleframe.h"
 #include "testsupport.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <opencv2/imgproc.hpp>
 
-#include <sys/resource.h>
-
 #include <atomic>
 #include <cmath>
 #include <memory>
-#include <mutex>
-
-Q_DECLARE_METATYPE(cv::Mat)
 
 namespace {
-
-// A processing thread whose pass intervals the test sets, so that the
-// frame-rate statistics do not depend on the machine's timing.
-class TimedProcessingThread : public ProcessingThread
-{
-public:
-    using ProcessingThread::ProcessingThread;
-
-    QList<int> intervals; // taken one per pass; the real clock once they run out
-
-protected:
-    int passInterval() override
-    {
-        return intervals.isEmpty() ? ProcessingThread::passInterval() : intervals.takeFirst();
-    }
-};
-
-const cv::Scalar grey(150, 100, 50); // blue, green, red
-
-cv::Mat greyFrame(int width, int height)
-{
-    return cv::Mat(height, width, CV_8UC3, grey);
-}
 
 int redPixels(const QImage &picture, const QRect &area)
 {
@@ -126,13 +92,13 @@ int redPixels(const cv::Mat &frame)
 
 } // namespace
 
-class TestProcessingThread : public QObject
+// The processing thread's pictures: conversion, the stamp, the region of interest, the
+// scaling to the view, the frames it holds and lets go, the frame rate.
+class TestProcessingThread : public ProcessingFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void convertsFrames_data();
     void convertsFrames();
     void greyPictureSharesTheFramePixels();
@@ -154,89 +120,7 @@ private slots:
     void keepsOnlyTheNewestPictureWaiting();
     void averagesTheFrameRate_data();
     void averagesTheFrameRate();
-    void recordsOnlyFramesOfTheRecordingSize();
-    void recordsAtTheRateReallyRecorded_data();
-    void recordsAtTheRateReallyRecorded();
-    void reportsNoRecordingThatCouldNotOpen();
-    void newStartReportsTheClosedRecording();
-    void reportsOfARecordingComeInOrder();
-    void recordingFaultsNameTheReason_data();
-    void recordingFaultsNameTheReason();
-
-private:
-    void start(int width, int height);
-    QImage process(const cv::Mat &frame);
-    void sendFlags(bool dateTimeOn);
-    void sendTask(const QRect &box, bool set, bool reset);
-    QString videoFile(const QString &name) const;
-
-    std::unique_ptr<FrameQueue> queue;
-    std::unique_ptr<TimedProcessingThread> thread;
-    FrameMailbox::Frame shown; // the last picture taken by process()
-    std::unique_ptr<QSignalSpy> status;
-    QTemporaryDir folder;
 };
-
-void TestProcessingThread::init()
-{
-    QVERIFY(folder.isValid());
-    queue = std::make_unique<FrameQueue>(1);
-}
-
-void TestProcessingThread::cleanup()
-{
-    if (thread && thread->isRunning()) {
-        thread->requestStop();
-        // A null entry wakes a thread waiting for a frame.
-        if (queue->count() == 0)
-            queue->push(cv::Mat());
-        QVERIFY(thread->wait(10000));
-    }
-    shown = FrameMailbox::Frame();
-    status.reset();
-    thread.reset();
-    queue.reset();
-}
-
-void TestProcessingThread::start(int width, int height)
-{
-    thread = std::make_unique<TimedProcessingThread>(queue.get(), width, height);
-    status = std::make_unique<QSignalSpy>(thread.get(), &ProcessingThread::captureStatus);
-    thread->start();
-}
-
-// Pushes one frame and waits for the picture made of it.
-QImage TestProcessingThread::process(const cv::Mat &frame)
-{
-    const qint64 before = thread->processedFrames();
-    queue->push(frame);
-    if (!QTest::qWaitFor([&] { return thread->processedFrames() > before; }, 10000))
-        return QImage();
-    shown = thread->takeFrame();
-    return shown.picture;
-}
-
-void TestProcessingThread::sendFlags(bool dateTimeOn)
-{
-    ProcessingFlags flags;
-    flags.dateTimeOn = dateTimeOn;
-    QVERIFY(QMetaObject::invokeMethod(thread.get(), "updateProcessingFlags",
-                                      Q_ARG(ProcessingFlags, flags)));
-}
-
-void TestProcessingThread::sendTask(const QRect &box, bool set, bool reset)
-{
-    TaskData task;
-    task.selectionBox = box;
-    task.setRoiFlag = set;
-    task.resetRoiFlag = reset;
-    QVERIFY(QMetaObject::invokeMethod(thread.get(), "updateTaskData", Q_ARG(TaskData, task)));
-}
-
-QString TestProcessingThread::videoFile(const QString &name) const
-{
-    return folder.filePath(name);
-}
 
 void TestProcessingThread::convertsFrames_data()
 {
@@ -693,250 +577,6 @@ void TestProcessingThread::averagesTheFrameRate()
         QVERIFY(!process(greyFrame(32, 24)).isNull());
         QCOMPARE(thread->frameRate(), expectedFps.at(pass));
     }
-}
-
-void TestProcessingThread::recordsOnlyFramesOfTheRecordingSize()
-{
-    start(160, 120);
-    process(greyFrame(160, 120));
-    const QString file = videoFile(QStringLiteral("sizes.avi"));
-    QVERIFY(thread->startVideoRecording(file));
-    for (int i = 0; i < 5; ++i)
-        process(greyFrame(160, 120));
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(process(greyFrame(96, 64)).size(), QSize(96, 64));
-    thread->stopVideoRecording();
-
-    QCOMPARE(status->count(), 2);
-    QCOMPARE(status->at(0), (QList<QVariant>{file, 1}));
-    QCOMPARE(status->at(1), (QList<QVariant>{file, 0}));
-    cv::VideoCapture video = openVideo(file);
-    QVERIFY(video.isOpened());
-    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_WIDTH)), 160);
-    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_HEIGHT)), 120);
-    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 5);
-}
-
-void TestProcessingThread::recordsAtTheRateReallyRecorded_data()
-{
-    QTest::addColumn<QString>("folderName");
-    QTest::addColumn<int>("frameCount");
-    QTest::addColumn<int>("pauseMs");
-
-    QTest::newRow("steady") << QStringLiteral("plain") << 12 << 40;
-    QTest::newRow("one frame") << QStringLiteral("single") << 1 << 20;
-    QTest::newRow("non-ASCII folder")
-        << QString::fromUtf8("\xd0\x92\xd0\xb8\xd0\xb4\xd0\xb5\xd0\xbe") << 4 << 100;
-}
-
-void TestProcessingThread::recordsAtTheRateReallyRecorded()
-{
-    QFETCH(QString, folderName);
-    QFETCH(int, frameCount);
-    QFETCH(int, pauseMs);
-
-    start(64, 48);
-    process(greyFrame(64, 48));
-    QVERIFY(QDir(folder.path()).mkpath(folderName));
-    const QString file = folder.filePath(folderName + QStringLiteral("/video.avi"));
-    // The recording's time lies between the time from the end of the start to
-    // the beginning of the stop and the time from the start's beginning to the
-    // stop's end.
-    QElapsedTimer outer;
-    outer.start();
-    QVERIFY(thread->startVideoRecording(file));
-    QElapsedTimer inner;
-    inner.start();
-    // The camera's pace: time that must pass.
-    for (int i = 0; i < frameCount; ++i) {
-        QTest::qSleep(pauseMs);
-        process(greyFrame(64, 48));
-    }
-    QTest::qSleep(pauseMs);
-    const double shortest = double(inner.nsecsElapsed()) / 1e9;
-    thread->stopVideoRecording();
-    const double longest = double(outer.nsecsElapsed()) / 1e9;
-    QCOMPARE(status->count(), 2);
-
-    cv::VideoCapture video = openVideo(file);
-    QVERIFY(video.isOpened());
-    QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), frameCount);
-    // The rate is the one really recorded, so the file plays as long as the
-    // recording took.
-    const double playingSeconds = frameCount / video.get(cv::CAP_PROP_FPS);
-    QVERIFY2(playingSeconds >= 0.98 * shortest - 0.002 && playingSeconds <= 1.02 * longest + 0.002,
-             qPrintable(QStringLiteral("plays %1 s, recorded in %2 to %3 s")
-                            .arg(playingSeconds)
-                            .arg(shortest)
-                            .arg(longest)));
-}
-
-void TestProcessingThread::reportsNoRecordingThatCouldNotOpen()
-{
-    start(64, 48);
-    process(greyFrame(64, 48));
-    MessageLog log;
-    const QString file = folder.filePath(QStringLiteral("missing/folder/video.avi"));
-    QVERIFY(!thread->startVideoRecording(file));
-    process(greyFrame(64, 48));
-    thread->stopVideoRecording();
-    QCOMPARE(status->count(), 0);
-    QVERIFY(!QFile::exists(file));
-
-    // A recording without a picture size cannot open either.
-    ProcessingThread noCamera(queue.get(), 0, 0);
-    QSignalSpy noCameraStatus(&noCamera, &ProcessingThread::captureStatus);
-    QVERIFY(!noCamera.startVideoRecording(videoFile(QStringLiteral("none.avi"))));
-    noCamera.stopVideoRecording();
-    QCOMPARE(noCameraStatus.count(), 0);
-}
-
-void TestProcessingThread::newStartReportsTheClosedRecording()
-{
-    start(64, 48);
-    process(greyFrame(64, 48));
-    const QString first = videoFile(QStringLiteral("first.avi"));
-    const QString second = videoFile(QStringLiteral("second.avi"));
-    QVERIFY(thread->startVideoRecording(first));
-    process(greyFrame(64, 48));
-    QVERIFY(thread->startVideoRecording(second));
-    process(greyFrame(64, 48));
-    thread->stopVideoRecording();
-    // A stop with nothing open reports nothing.
-    thread->stopVideoRecording();
-
-    QCOMPARE(status->count(), 4);
-    QCOMPARE(status->at(0), (QList<QVariant>{first, 1}));
-    QCOMPARE(status->at(1), (QList<QVariant>{first, 0}));
-    QCOMPARE(status->at(2), (QList<QVariant>{second, 1}));
-    QCOMPARE(status->at(3), (QList<QVariant>{second, 0}));
-    for (const QString &file : {first, second}) {
-        cv::VideoCapture video = openVideo(file);
-        QCOMPARE(int(video.get(cv::CAP_PROP_FRAME_COUNT)), 1);
-    }
-}
-
-void TestProcessingThread::reportsOfARecordingComeInOrder()
-{
-    start(320, 240);
-    process(greyFrame(320, 240));
-    const QString first = videoFile(QStringLiteral("open.avi"));
-    const QString second = videoFile(QStringLiteral("filling.avi"));
-    QVERIFY(thread->startVideoRecording(first));
-
-    // The reports as emitted, from whichever thread.
-    std::mutex reportsMutex;
-    QList<QPair<QString, int>> reports;
-    const auto reported = [&](const QString &file, int state) {
-        std::lock_guard<std::mutex> locker(reportsMutex);
-        return reports.contains({file, state});
-    };
-    // Noise, so that a frame's JPEG passes the room the limit leaves.
-    cv::Mat noise(240, 320, CV_8UC3);
-    cv::randu(noise, 0, 256);
-    const auto pushUntilStopped = [&](int timeoutMs) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!reported(second, 0) && clock.elapsed() < timeoutMs)
-            queue->push(noise);
-    };
-    // Just past what a new recording needs to open: its first frame fills it.
-    FileSizeLimit full(AviWriter::reserveBytes + 16 * 1024);
-    QVERIFY(full.isActive());
-    connect(
-        thread.get(), &ProcessingThread::captureStatus, this,
-        [&](const QString &file, int state) {
-            {
-                std::lock_guard<std::mutex> locker(reportsMutex);
-                reports.append({file, state});
-            }
-            // Frames go on while the new start is on its way.
-            if (file == first && state == 0)
-                pushUntilStopped(1000);
-        },
-        Qt::DirectConnection);
-    QVERIFY(thread->startVideoRecording(second));
-    pushUntilStopped(10000);
-    QVERIFY(reported(second, 0));
-
-    std::lock_guard<std::mutex> locker(reportsMutex);
-    const QList<QPair<QString, int>> expected{{first, 0}, {second, 1}, {second, 0}};
-    QCOMPARE(reports, expected);
-}
-
-namespace {
-
-enum class RecordingFault {
-    FileSizeLimit,
-    ReadOnlyFolder,
-    DiskFillsWhileRecording,
-    DiskFillsBeforeTheClose
-};
-
-} // namespace
-
-void TestProcessingThread::recordingFaultsNameTheReason_data()
-{
-    QTest::addColumn<int>("fault");
-    QTest::addColumn<QString>("reason");
-    // The headers alone are larger than a kilobyte.
-    QTest::newRow("opened past the file-size limit")
-        << int(RecordingFault::FileSizeLimit) << "File too large";
-    QTest::newRow("opened in a read-only folder")
-        << int(RecordingFault::ReadOnlyFolder) << "Permission denied";
-    QTest::newRow("disk fills while recording")
-        << int(RecordingFault::DiskFillsWhileRecording) << "No space left on device";
-    QTest::newRow("disk fills before the close")
-        << int(RecordingFault::DiskFillsBeforeTheClose) << "No space left on device";
-}
-
-void TestProcessingThread::recordingFaultsNameTheReason()
-{
-    QFETCH(int, fault);
-    QFETCH(QString, reason);
-    if (RecordingFault(fault) == RecordingFault::ReadOnlyFolder
-        && !ReadOnlyFolder::stopsThisProcess())
-        QSKIP("Root writes into a read-only folder.");
-    start(64, 48);
-    process(greyFrame(64, 48));
-    const ReportLog reports(thread.get());
-    const QString file = videoFile(QString::fromLatin1(QTest::currentDataTag()) + ".avi");
-
-    if (RecordingFault(fault) == RecordingFault::FileSizeLimit
-        || RecordingFault(fault) == RecordingFault::ReadOnlyFolder) {
-        QString error;
-        {
-            std::unique_ptr<FileSizeLimit> limit;
-            std::unique_ptr<ReadOnlyFolder> readOnly;
-            if (RecordingFault(fault) == RecordingFault::FileSizeLimit)
-                limit = std::make_unique<FileSizeLimit>(1024);
-            else
-                readOnly = std::make_unique<ReadOnlyFolder>(folder.path());
-            QVERIFY(!thread->startVideoRecording(file, &error));
-        }
-        QCOMPARE(error, reason);
-        QVERIFY(!QFileInfo::exists(file));
-        QVERIFY(reports.statuses().isEmpty());
-        return;
-    }
-
-    QVERIFY(thread->startVideoRecording(file));
-    QCOMPARE(fillDiskUnder(file), 1);
-    if (RecordingFault(fault) == RecordingFault::DiskFillsWhileRecording) {
-        // The next frame fails, and the recording ends by itself.
-        QVERIFY(QTest::qWaitFor(
-            [&] { return !process(greyFrame(64, 48)).isNull() && !reports.faults().isEmpty(); },
-            10000));
-    } else {
-        // No frame came: closing is the first write to fail.
-        thread->stopVideoRecording();
-    }
-    QCOMPARE(reports.faults(),
-             QStringList{QStringLiteral("The recording %1 was stopped: the file could not be "
-                                        "written (%2).")
-                             .arg(QDir::toNativeSeparators(file), reason)});
-    const QList<QPair<QString, int>> reported{{file, 1}, {file, 0}};
-    QCOMPARE(reports.statuses(), reported);
 }
 
 QTEST_MAIN(TestProcessingThread)

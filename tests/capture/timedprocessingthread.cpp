@@ -1,0 +1,6 @@
+#include "timedprocessingthread.h"
+
+int TimedProcessingThread::passInterval()
+{
+    return intervals.isEmpty() ? ProcessingThread::passInterval() : intervals.takeFirst();
+}
