@@ -105,8 +105,7 @@ private:
 void FullScreenTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void FullScreenTest::verifyLivePicture(FrameLabel *view, const char *where)

@@ -29,8 +29,7 @@ private slots:
 
 void TestScreenshot::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void TestScreenshot::windowShowsLiveFrames()
