@@ -86,6 +86,8 @@ private:
     static QStringList listed(const QString &listFile);
     static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
                               int timeoutMs);
+    // Starts a second copy, waits until it has said `text`, and stops it.
+    bool secondCopySays(const QByteArray &text, QByteArray *output);
 
     std::unique_ptr<QTemporaryDir> scratch;
     QString folder;
@@ -237,6 +239,15 @@ void TestProgram::killedCopyKeepsItsLists()
     camdesk->waitForFinished();
 }
 
+bool TestProgram::secondCopySays(const QByteArray &text, QByteArray *output)
+{
+    const std::unique_ptr<QProcess> second = start();
+    const bool said = second->waitForStarted() && waitForOutput(*second, output, text, 15000);
+    second->kill();
+    second->waitForFinished();
+    return said;
+}
+
 void TestProgram::secondCopySaysSoAndLeaves()
 {
     const std::unique_ptr<QProcess> first = start();
@@ -244,15 +255,11 @@ void TestProgram::secondCopySaysSoAndLeaves()
     QByteArray firstOutput;
     QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
 
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
     // The second copy says so and opens no camera.
-    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+    QVERIFY2(secondCopySays("Halvenor is already running.", &secondOutput),
              secondOutput.constData());
     QVERIFY(!secondOutput.contains("currentROI="));
-    second->kill();
-    second->waitForFinished();
 
     // The first copy goes on, and its list keeps what it takes.
     pressTheButton();
@@ -279,14 +286,10 @@ void TestProgram::startsInTheStoredLanguage()
     // A language whose file does not load is named; Japanese is not.
     QVERIFY2(!firstOutput.contains("\"ja_JP\" \"Japanese\""), firstOutput.constData());
 
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
-    QVERIFY2(waitForOutput(*second, &secondOutput,
-                           QStringLiteral("Halvenor はすでに起動しています。").toUtf8(), 15000),
-             secondOutput.constData());
-    second->kill();
-    second->waitForFinished();
+    QVERIFY2(
+        secondCopySays(QStringLiteral("Halvenor はすでに起動しています。").toUtf8(), &secondOutput),
+        secondOutput.constData());
     first->kill();
     first->waitForFinished();
 }
@@ -316,13 +319,9 @@ void TestProgram::damagedTranslationStartsInEnglish()
     QVERIFY(waitForOutput(*first, &firstOutput, "\"ja_JP\" \"Japanese\"", 5000));
 
     // The program speaks English: the second copy says so in English.
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
-    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+    QVERIFY2(secondCopySays("Halvenor is already running.", &secondOutput),
              secondOutput.constData());
-    second->kill();
-    second->waitForFinished();
     QCOMPARE(first->state(), QProcess::Running);
     first->kill();
     first->waitForFinished();
