@@ -86,6 +86,8 @@ private:
     static QStringList listed(const QString &listFile);
     static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
                               int timeoutMs);
+    // Waits until a copy that was started has opened its camera.
+    static bool opensItsCamera(QProcess &process, QByteArray *output);
     // Starts a second copy, waits until it has said `text`, and stops it.
     bool secondCopySays(const QByteArray &text, QByteArray *output);
 
@@ -195,9 +197,8 @@ bool TestProgram::waitForOutput(QProcess &process, QByteArray *output, const QBy
 void TestProgram::startsAndShowsTheCamera()
 {
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY(waitForOutput(*camdesk, &output, "Language= \"ko_KR\"", 5000));
     // Up and running, it goes on running and writes no error.
     QVERIFY(staysFor([&] { return camdesk->state() == QProcess::Running; }, 500));
@@ -216,9 +217,8 @@ void TestProgram::startsAndShowsTheCamera()
 void TestProgram::killedCopyKeepsItsLists()
 {
     std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     pressTheButton();
     QTRY_COMPARE_WITH_TIMEOUT(QDir(photoFolder()).entryList({QStringLiteral("*.jpg")}).size(), 1,
                               15000);
@@ -232,11 +232,15 @@ void TestProgram::killedCopyKeepsItsLists()
 
     // The next start is not held up by what the killed copy left behind.
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     camdesk->kill();
     camdesk->waitForFinished();
+}
+
+bool TestProgram::opensItsCamera(QProcess &process, QByteArray *output)
+{
+    return process.waitForStarted() && waitForOutput(process, output, "currentROI=", 15000);
 }
 
 bool TestProgram::secondCopySays(const QByteArray &text, QByteArray *output)
@@ -251,9 +255,8 @@ bool TestProgram::secondCopySays(const QByteArray &text, QByteArray *output)
 void TestProgram::secondCopySaysSoAndLeaves()
 {
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
 
     QByteArray secondOutput;
     // The second copy says so and opens no camera.
@@ -279,9 +282,8 @@ void TestProgram::startsInTheStoredLanguage()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
     QVERIFY(waitForOutput(*first, &firstOutput, "Language= \"ko_KR\"", 5000));
     // A language whose file does not load is named; Japanese is not.
     QVERIFY2(!firstOutput.contains("\"ja_JP\" \"Japanese\""), firstOutput.constData());
@@ -308,9 +310,8 @@ void TestProgram::damagedTranslationStartsInEnglish()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY2(waitForOutput(*first, &firstOutput, "currentROI=", 15000), firstOutput.constData());
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
     QVERIFY2(firstOutput.contains("The translation file ja_JP.qm is damaged"),
              firstOutput.constData());
     // A line as it always read, without the name of the category it is logged in.
@@ -340,9 +341,8 @@ void TestProgram::writePastTheFileSizeLimitLeavesNothing()
                    {QStringLiteral("-c"), QStringLiteral("ulimit -f 4 && exec \"$0\""),
                     qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk")});
     std::signal(SIGXFSZ, previous);
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     // Ignored for the whole program, so the editor's export fails the same way.
     quint64 ignored = 0;
     for (const QByteArray &line :
@@ -386,9 +386,8 @@ void TestProgram::readOnlyDiskIsNamed()
                                          "remount,bind,ro \"$1\" && exec \"$0\""),
                           qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk"),
                           documents});
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
 
     pressTheButton();
     const QByteArray message = QStringLiteral("The photo could not be saved in %1: Read-only file "
@@ -466,9 +465,8 @@ void TestProgram::closesInOrderOnSignal()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
 
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     clickVideo();
     const QString video = awaitRecording();
 
@@ -501,10 +499,9 @@ void TestProgram::tinyStoredPreviewSize()
     storePreviewSize(stored);
 
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
     // Asked for the default size, never for the stored one.
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY2(output.contains("width= 640 ,height= 480"), output.constData());
     QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
     QCOMPARE(camdesk->exitCode(), 0);
@@ -515,9 +512,8 @@ void TestProgram::tinyStoredPreviewSize()
 void TestProgram::killedRecordingIsListedAtTheNextStart()
 {
     std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     clickVideo();
     const QString video = awaitRecording();
     const QString still = video.left(video.size() - 3) + QStringLiteral("jpg");
@@ -528,9 +524,8 @@ void TestProgram::killedRecordingIsListedAtTheNextStart()
     QVERIFY(QFile::copy(video, videoFolder() + QStringLiteral("/elsewhere.avi")));
 
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     // Listed with its still, and the list on disk holds it.
     QTRY_COMPARE_WITH_TIMEOUT(listed(videoList()), QStringList(video), 15000);
     QVERIFY(QFileInfo::exists(still));
@@ -541,9 +536,8 @@ void TestProgram::killedRecordingIsListedAtTheNextStart()
 
     // Once listed, it is not listed again.
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
     QCOMPARE(listed(videoList()), QStringList(video));
 }
