@@ -1,6 +1,7 @@
 #include "photolistfixture.h"
 
 #include "photolistentry.h"
+#include "testprogramname.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +18,7 @@ void PhotoListFixture::initTestCase()
     QVERIFY(data.isValid());
     QVERIFY(pictures.isValid());
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     QVERIFY(dataFolder().startsWith(data.path()));
 
     const QStringList names = {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "ünïcödé 日本.jpg"};

@@ -235,8 +235,7 @@ void TestListContextMenu::initTestCase()
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral(".local/share"))));
     qputenv("PHONON_BACKEND", "phonon_gstreamer");
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
              home.filePath(QStringLiteral(".local/share")));
 }

@@ -66,8 +66,7 @@ private:
 
 void TestVideoRecordings::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void TestVideoRecordings::init()

@@ -44,8 +44,7 @@ void TestVideoList::initTestCase()
 {
     QVERIFY(folder.isValid());
     // The lists keep their files in the application's data folder.
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     photo = folder.filePath(QStringLiteral("a.jpg"));
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);

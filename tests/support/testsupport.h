@@ -18,6 +18,9 @@
 // DeviceTable::clear() goes back to the machine's devices. Call clear() in
 // cleanup() when other cases of the test must see no table.
 //
+// Settings (testprogramname.h). setTestProgramName() in initTestCase() keeps the settings and
+// list files under the tests' own organisation and program names.
+//
 // Sysfs (sysfstree.h). SysfsTree builds a fixture tree shaped like /sys (USB
 // devices, V4L2 nodes, input and DVB nodes) for VideoDeviceLayer::setSysfsRoot().
 //
@@ -110,6 +113,7 @@
 #include "staysfor.h"
 #include "sysfstree.h"
 #include "testfiles.h"
+#include "testprogramname.h"
 #include "videofiles.h"
 #include "xmouse.h"
 

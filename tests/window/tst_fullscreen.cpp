@@ -105,8 +105,7 @@ private:
 void FullScreenTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void FullScreenTest::verifyLivePicture(FrameLabel *view, const char *where)
@@ -121,14 +120,13 @@ void FullScreenTest::verifyLivePicture(FrameLabel *view, const char *where)
 
 void FullScreenTest::inAndOutThreeTimes()
 {
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    resetSettings(scratch.path());
+    const std::unique_ptr<QTemporaryDir> scratch = settingsScratch();
+    QVERIFY(scratch);
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
     StandInCamera camera;
     camera.takesAskedSize = true;
     camera.pattern = QStringLiteral("ball");
-    QVERIFY(StandInCamera::use(scratch.filePath(QStringLiteral("devices.json")), {camera}));
+    QVERIFY(StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera}));
 
     MainWindow window;
     window.show();

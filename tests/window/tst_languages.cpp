@@ -58,9 +58,8 @@ private:
 
 void TestLanguages::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     // Translation files are read by bare name from the working folder.
     const QString binDir = qEnvironmentVariable("CAMDESK_BIN_DIR");
     const QStringList files = QDir(binDir).entryList({QStringLiteral("*.qm")});

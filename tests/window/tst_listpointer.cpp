@@ -138,17 +138,15 @@ private:
 void TestListPointer::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     pointer = std::make_unique<XMouse>();
     QVERIFY(pointer->isValid());
 }
 
 void TestListPointer::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
     // Away from the window, where no list item is.
     pointer->moveTo(QPoint(1590, 1190));

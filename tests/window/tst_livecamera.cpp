@@ -117,9 +117,8 @@ private:
 
 void TestLiveCamera::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
 }
 

@@ -112,15 +112,13 @@ private:
 void TestLiveView::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void TestLiveView::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     // The icons are read by bare name from the program's folder.
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
 }

@@ -102,16 +102,14 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     qRegisterMetaType<ProcessingFlags>("ProcessingFlags");
 }
 
 void TestMainWindow::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {});
 }
 

@@ -107,13 +107,11 @@ std::unique_ptr<DialogAnswer<MagDialog>> answerCalibration(const QString &size, 
 
 } // namespace
 
-class TestPhotoMeasuring : public QObject
+class TestPhotoMeasuring : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void everyToolMeasuresWhatThePhotoShows();
     void editorSetsTheCaptureMagnificationOfTheMainWindow();
@@ -148,28 +146,11 @@ private:
     {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     }
-    MagLineEdit *magBox() const { return window->findChild<MagLineEdit *>(); }
 
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<MainWindow> window;
     QPointer<PreviewWindow> editor;
     QGraphicsView *view = nullptr;
     DiagramScene *scene = nullptr;
 };
-
-void TestPhotoMeasuring::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
-}
-
-void TestPhotoMeasuring::init()
-{
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
-    QDir::setCurrent(scratch->path());
-}
 
 void TestPhotoMeasuring::cleanup()
 {
@@ -183,17 +164,13 @@ void TestPhotoMeasuring::cleanup()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);
-    window.reset();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    scratch.reset();
+    WindowFixture::cleanup();
 }
 
 void TestPhotoMeasuring::startWindow()
 {
-    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+    buildWindow();
+    waitForFrames();
     liveDpi = shownFrame(window.get()).logicalDpiX();
 }
 

@@ -86,6 +86,10 @@ private:
     static QStringList listed(const QString &listFile);
     static bool waitForOutput(QProcess &process, QByteArray *output, const QByteArray &text,
                               int timeoutMs);
+    // Waits until a copy that was started has opened its camera.
+    static bool opensItsCamera(QProcess &process, QByteArray *output);
+    // Starts a second copy, waits until it has said `text`, and stops it.
+    bool secondCopySays(const QByteArray &text, QByteArray *output);
 
     std::unique_ptr<QTemporaryDir> scratch;
     QString folder;
@@ -193,9 +197,8 @@ bool TestProgram::waitForOutput(QProcess &process, QByteArray *output, const QBy
 void TestProgram::startsAndShowsTheCamera()
 {
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY(waitForOutput(*camdesk, &output, "Language= \"ko_KR\"", 5000));
     // Up and running, it goes on running and writes no error.
     QVERIFY(staysFor([&] { return camdesk->state() == QProcess::Running; }, 500));
@@ -214,9 +217,8 @@ void TestProgram::startsAndShowsTheCamera()
 void TestProgram::killedCopyKeepsItsLists()
 {
     std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY(waitForOutput(*camdesk, &output, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     pressTheButton();
     QTRY_COMPARE_WITH_TIMEOUT(QDir(photoFolder()).entryList({QStringLiteral("*.jpg")}).size(), 1,
                               15000);
@@ -230,29 +232,37 @@ void TestProgram::killedCopyKeepsItsLists()
 
     // The next start is not held up by what the killed copy left behind.
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     camdesk->kill();
     camdesk->waitForFinished();
+}
+
+bool TestProgram::opensItsCamera(QProcess &process, QByteArray *output)
+{
+    return process.waitForStarted() && waitForOutput(process, output, "currentROI=", 15000);
+}
+
+bool TestProgram::secondCopySays(const QByteArray &text, QByteArray *output)
+{
+    const std::unique_ptr<QProcess> second = start();
+    const bool said = second->waitForStarted() && waitForOutput(*second, output, text, 15000);
+    second->kill();
+    second->waitForFinished();
+    return said;
 }
 
 void TestProgram::secondCopySaysSoAndLeaves()
 {
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
 
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
     // The second copy says so and opens no camera.
-    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+    QVERIFY2(secondCopySays("Halvenor is already running.", &secondOutput),
              secondOutput.constData());
     QVERIFY(!secondOutput.contains("currentROI="));
-    second->kill();
-    second->waitForFinished();
 
     // The first copy goes on, and its list keeps what it takes.
     pressTheButton();
@@ -272,21 +282,16 @@ void TestProgram::startsInTheStoredLanguage()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY(waitForOutput(*first, &firstOutput, "currentROI=", 15000));
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
     QVERIFY(waitForOutput(*first, &firstOutput, "Language= \"ko_KR\"", 5000));
     // A language whose file does not load is named; Japanese is not.
     QVERIFY2(!firstOutput.contains("\"ja_JP\" \"Japanese\""), firstOutput.constData());
 
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
-    QVERIFY2(waitForOutput(*second, &secondOutput,
-                           QStringLiteral("Halvenor はすでに起動しています。").toUtf8(), 15000),
-             secondOutput.constData());
-    second->kill();
-    second->waitForFinished();
+    QVERIFY2(
+        secondCopySays(QStringLiteral("Halvenor はすでに起動しています。").toUtf8(), &secondOutput),
+        secondOutput.constData());
     first->kill();
     first->waitForFinished();
 }
@@ -305,9 +310,8 @@ void TestProgram::damagedTranslationStartsInEnglish()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
     const std::unique_ptr<QProcess> first = start();
-    QVERIFY(first->waitForStarted());
     QByteArray firstOutput;
-    QVERIFY2(waitForOutput(*first, &firstOutput, "currentROI=", 15000), firstOutput.constData());
+    QVERIFY2(opensItsCamera(*first, &firstOutput), firstOutput.constData());
     QVERIFY2(firstOutput.contains("The translation file ja_JP.qm is damaged"),
              firstOutput.constData());
     // A line as it always read, without the name of the category it is logged in.
@@ -316,13 +320,9 @@ void TestProgram::damagedTranslationStartsInEnglish()
     QVERIFY(waitForOutput(*first, &firstOutput, "\"ja_JP\" \"Japanese\"", 5000));
 
     // The program speaks English: the second copy says so in English.
-    const std::unique_ptr<QProcess> second = start();
-    QVERIFY(second->waitForStarted());
     QByteArray secondOutput;
-    QVERIFY2(waitForOutput(*second, &secondOutput, "Halvenor is already running.", 15000),
+    QVERIFY2(secondCopySays("Halvenor is already running.", &secondOutput),
              secondOutput.constData());
-    second->kill();
-    second->waitForFinished();
     QCOMPARE(first->state(), QProcess::Running);
     first->kill();
     first->waitForFinished();
@@ -341,9 +341,8 @@ void TestProgram::writePastTheFileSizeLimitLeavesNothing()
                    {QStringLiteral("-c"), QStringLiteral("ulimit -f 4 && exec \"$0\""),
                     qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk")});
     std::signal(SIGXFSZ, previous);
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     // Ignored for the whole program, so the editor's export fails the same way.
     quint64 ignored = 0;
     for (const QByteArray &line :
@@ -387,9 +386,8 @@ void TestProgram::readOnlyDiskIsNamed()
                                          "remount,bind,ro \"$1\" && exec \"$0\""),
                           qEnvironmentVariable("CAMDESK_BIN_DIR") + QStringLiteral("/camdesk"),
                           documents});
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
 
     pressTheButton();
     const QByteArray message = QStringLiteral("The photo could not be saved in %1: Read-only file "
@@ -467,9 +465,8 @@ void TestProgram::closesInOrderOnSignal()
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
 
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     clickVideo();
     const QString video = awaitRecording();
 
@@ -502,10 +499,9 @@ void TestProgram::tinyStoredPreviewSize()
     storePreviewSize(stored);
 
     const std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
     // Asked for the default size, never for the stored one.
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY2(output.contains("width= 640 ,height= 480"), output.constData());
     QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
     QCOMPARE(camdesk->exitCode(), 0);
@@ -516,9 +512,8 @@ void TestProgram::tinyStoredPreviewSize()
 void TestProgram::killedRecordingIsListedAtTheNextStart()
 {
     std::unique_ptr<QProcess> camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     QByteArray output;
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     clickVideo();
     const QString video = awaitRecording();
     const QString still = video.left(video.size() - 3) + QStringLiteral("jpg");
@@ -529,9 +524,8 @@ void TestProgram::killedRecordingIsListedAtTheNextStart()
     QVERIFY(QFile::copy(video, videoFolder() + QStringLiteral("/elsewhere.avi")));
 
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     // Listed with its still, and the list on disk holds it.
     QTRY_COMPARE_WITH_TIMEOUT(listed(videoList()), QStringList(video), 15000);
     QVERIFY(QFileInfo::exists(still));
@@ -542,9 +536,8 @@ void TestProgram::killedRecordingIsListedAtTheNextStart()
 
     // Once listed, it is not listed again.
     camdesk = start();
-    QVERIFY(camdesk->waitForStarted());
     output.clear();
-    QVERIFY2(waitForOutput(*camdesk, &output, "currentROI=", 15000), output.constData());
+    QVERIFY2(opensItsCamera(*camdesk, &output), output.constData());
     QVERIFY2(endBySignal(*camdesk, SIGTERM, &output), output.constData());
     QCOMPARE(listed(videoList()), QStringList(video));
 }

@@ -29,21 +29,19 @@ private slots:
 
 void TestScreenshot::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void TestScreenshot::windowShowsLiveFrames()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    resetSettings(scratch.path());
+    const std::unique_ptr<QTemporaryDir> scratch = settingsScratch();
+    QVERIFY(scratch);
     // The icons are read by bare name from the program's folder.
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
     StandInCamera camera;
     camera.takesAskedSize = true;
-    StandInCamera::use(scratch.filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera});
 
     MainWindow window;
     window.show();
@@ -77,15 +75,14 @@ void TestScreenshot::windowShowsLiveFrames()
 // status bar, on the screen.
 void TestScreenshot::firstSizeShowsTheWholeLiveView()
 {
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    resetSettings(scratch.path());
+    const std::unique_ptr<QTemporaryDir> scratch = settingsScratch();
+    QVERIFY(scratch);
     GlobelSettings::instance()->showCrossing = false;
     QDir::setCurrent(qEnvironmentVariable("CAMDESK_BIN_DIR"));
     StandInCamera camera;
     camera.takesAskedSize = true;
     camera.pattern = QStringLiteral("red");
-    StandInCamera::use(scratch.filePath(QStringLiteral("devices.json")), {camera});
+    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {camera});
 
     MainWindow window;
     window.show();

@@ -41,17 +41,15 @@ private:
 
 void TestSnapshotButton::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
     QVERIFY(
         QFile::exists(QCoreApplication::applicationDirPath() + QStringLiteral("/libsnapwatch.so")));
 }
 
 void TestSnapshotButton::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     registerFile = scratch->filePath(QStringLiteral("registers.bin"));
 }
 

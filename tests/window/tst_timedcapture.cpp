@@ -55,12 +55,11 @@ protected:
 
 } // namespace
 
-class TestTimedCapture : public QObject
+class TestTimedCapture : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -83,7 +82,7 @@ private slots:
 
 private:
     MyTimer *openDialog();
-    void buildWindow();
+    void buildSmpteWindow();
     void startSeries(MyTimer *dialog, bool video, int interval, int total, int videoTime = 1);
     template<typename T>
     T *field(MyTimer *dialog, const char *name)
@@ -91,23 +90,12 @@ private:
         return dialog->findChild<T *>(QString::fromLatin1(name));
     }
 
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QWidget> owner; // parent of dialogs tried without a window
 };
 
-void TestTimedCapture::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
-}
-
 void TestTimedCapture::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
-    QDir::setCurrent(scratch->path());
+    WindowFixture::init();
     owner = std::make_unique<QWidget>();
     owner->show();
 }
@@ -116,8 +104,7 @@ void TestTimedCapture::cleanup()
 {
     window.reset();
     owner.reset();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
-    scratch.reset();
+    WindowFixture::cleanup();
 }
 
 MyTimer *TestTimedCapture::openDialog()
@@ -127,13 +114,10 @@ MyTimer *TestTimedCapture::openDialog()
     return dialog;
 }
 
-void TestTimedCapture::buildWindow()
+void TestTimedCapture::buildSmpteWindow()
 {
-    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")),
-                       {StandInCamera{true, true, {320, 240}, QStringLiteral("smpte"), QString()}});
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+    buildWindow({StandInCamera{true, true, {320, 240}, QStringLiteral("smpte"), QString()}});
+    waitForFrames();
 }
 
 void TestTimedCapture::startSeries(MyTimer *dialog, bool video, int interval, int total,
@@ -274,7 +258,7 @@ void TestTimedCapture::startNeedsALaterTime()
 
 void TestTimedCapture::photoSeries()
 {
-    buildWindow();
+    buildSmpteWindow();
     action(window.get(), "actionTimer")->trigger();
     const QList<MyTimer *> dialogs = window->findChildren<MyTimer *>();
     QCOMPARE(dialogs.size(), 1);
@@ -318,7 +302,7 @@ void TestTimedCapture::videoSeries()
 {
     QFETCH(int, videoTime);
     QFETCH(int, total);
-    buildWindow();
+    buildSmpteWindow();
     action(window.get(), "actionTimer")->trigger();
     QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
     QVERIFY(dialog);
@@ -428,7 +412,7 @@ void TestTimedCapture::closeDuringARecording()
 // listed, and nothing waits for the rest of its time.
 void TestTimedCapture::unattendedCloseDuringARecording()
 {
-    buildWindow();
+    buildSmpteWindow();
     QVERIFY(QMetaObject::invokeMethod(window.get(), "doTimer"));
     QPointer<MyTimer> dialog = window->findChild<MyTimer *>();
     QVERIFY(dialog);

@@ -46,12 +46,11 @@ struct StalledDisk
 
 // The still of a video is written off the GUI thread, and its recording starts once the still
 // is on disk; a stop or a close that comes meanwhile ends that recording as soon as it starts.
-class TestVideoStill : public QObject
+class TestVideoStill : public WindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -61,33 +60,20 @@ private slots:
 
 private:
     QStringList videoFolderFiles(const QString &pattern) const;
-
-    std::unique_ptr<QTemporaryDir> scratch;
-    std::unique_ptr<MainWindow> window;
 };
-
-void TestVideoStill::initTestCase()
-{
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
-}
 
 void TestVideoStill::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
-    StandInCamera::use(scratch->filePath(QStringLiteral("devices.json")), {StandInCamera()});
-    window = std::make_unique<MainWindow>();
-    window->show();
-    QTRY_VERIFY_WITH_TIMEOUT(showsFrame(window.get()), 10000);
+    WindowFixture::init();
+    QVERIFY(scratch);
+    buildWindow();
+    waitForFrames();
 }
 
 void TestVideoStill::cleanup()
 {
     CaptureFile::setBeforeWriting(nullptr);
-    window.reset();
-    scratch.reset();
+    WindowFixture::cleanup();
 }
 
 QStringList TestVideoStill::videoFolderFiles(const QString &pattern) const

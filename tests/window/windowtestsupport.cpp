@@ -5,6 +5,7 @@
 #include "maglineedit.h"
 #include "mainwindow.h"
 #include "photoview.h"
+#include "testprogramname.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -37,6 +38,15 @@ void resetSettings(const QString &root)
     settings->language = QStringLiteral("en_US");
     settings->videoSize = QSize(640, 480);
     settings->showDateTimeString = false;
+}
+
+std::unique_ptr<QTemporaryDir> settingsScratch()
+{
+    auto scratch = std::make_unique<QTemporaryDir>();
+    if (!scratch->isValid())
+        return nullptr;
+    resetSettings(scratch->path());
+    return scratch;
 }
 
 QLabel *statusLabel(MainWindow *window)
@@ -193,15 +203,13 @@ WindowFixture::~WindowFixture() = default;
 
 void WindowFixture::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
-    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+    setTestProgramName();
 }
 
 void WindowFixture::init()
 {
-    scratch = std::make_unique<QTemporaryDir>();
-    QVERIFY(scratch->isValid());
-    resetSettings(scratch->path());
+    scratch = settingsScratch();
+    QVERIFY(scratch);
     QDir::setCurrent(scratch->path());
 }
 

@@ -27,6 +27,8 @@ namespace WindowTest {
 
 // Resets the settings object to first-run values with folders, and the list files, under root.
 void resetSettings(const QString &root);
+// A new scratch folder with first-run settings under it; null when no folder could be made.
+std::unique_ptr<QTemporaryDir> settingsScratch();
 
 template<typename T>
 T *child(QWidget *window, const char *name);
@@ -94,7 +96,8 @@ protected:
     std::unique_ptr<QTemporaryDir> scratch;
     std::unique_ptr<MainWindow> window;
 
-private slots:
+    // Protected, so that a test's own init and cleanup can call them around what they add.
+protected slots:
     void initTestCase();
     void init();
     void cleanup();

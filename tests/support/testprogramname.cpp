@@ -1,0 +1,9 @@
+#include "testprogramname.h"
+
+#include <QCoreApplication>
+
+void setTestProgramName()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tarquel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Halvenor"));
+}
