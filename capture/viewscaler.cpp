@@ -4,7 +4,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
-#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -338,9 +337,11 @@ void ViewScaler::smoothedLinear(cv::Mat &target)
     if (level == 0) {
         lastLevel = source;
     } else {
+        // The last halving writes its rows straight into the level kept whole.
         lastLevel.create(levels.back(), CV_8UC3);
         for (int y = 0; y < lastLevel.rows; ++y)
-            std::memcpy(lastLevel.ptr(y), lastLevelRow(y), size_t(lastLevel.cols) * 3);
+            halveRow(levelRow(level - 1, 2 * y, 0), levelRow(level - 1, 2 * y + 1, 1),
+                     lastLevel.ptr(y), lastLevel.cols);
     }
     // Shrunk by more than a little, a linear step would sample the finest
     // detail into moire; a 3x3 Gaussian first takes out what it cannot show.
