@@ -274,10 +274,8 @@ void ProcessingThread::processFrame(cv::Mat &frame)
     }
     const QSize area = viewSize;
     locker.unlock();
-    if (ended) {
+    if (ended)
         endRecording(std::move(ended), endedFile);
-        FrameMemory::giveBackFreeMemory();
-    }
 
     FrameMailbox::Frame shown{sharedPicture(picture, QImage::Format_BGR888),
                               area.isEmpty() ? QImage() : scaledPicture(picture, area)};
@@ -481,11 +479,8 @@ void ProcessingThread::stopVideoRecording()
     locker.unlock();
     // The queued frames are written first, with the member lock free, so that
     // the live view goes on.
-    if (stopped) {
+    if (stopped)
         endRecording(std::move(stopped), file);
-        // The encoders' heaps kept what they freed, for frames that no longer come.
-        FrameMemory::giveBackFreeMemory();
-    }
 }
 
 void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file)
@@ -503,6 +498,9 @@ void ProcessingThread::endRecording(std::unique_ptr<VideoRecorder> stopped, cons
     else if (fault == VideoRecorder::Fault::WriteFailed || !completed)
         emit recordingFault(tr("The recording %1 was stopped: the file could not be written (%2).")
                                 .arg(name, stopped->errorString()));
+    // The encoders' heaps kept what they freed, for frames that no longer come.
+    stopped.reset();
+    FrameMemory::giveBackFreeMemory();
 }
 
 void ProcessingThread::updateProcessingFlags(ProcessingFlags flags)

@@ -105,7 +105,8 @@ private:
     void updateFps(int timeMs);
     QImage scaledPicture(const cv::Mat &picture, const QSize &area);
     const QByteArray &stampText();
-    // Stops a recording taken out of the members and reports it, and its fault if any.
+    // Stops a recording taken out of the members and reports it, and its fault if any; then
+    // gives back the memory its encoders freed.
     void endRecording(std::unique_ptr<VideoRecorder> stopped, const QString &file);
 
     FrameQueue *frameQueue;

@@ -4,7 +4,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
-#include <cstring>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -262,11 +261,15 @@ const uchar *ViewScaler::levelRow(size_t level, int row, int slot)
 {
     if (level == 0)
         return source.ptr(row);
-    const uchar *top = levelRow(level - 1, 2 * row, 0);
-    const uchar *bottom = levelRow(level - 1, 2 * row + 1, 1);
     uchar *out = rows[level][size_t(slot)].data();
-    halveRow(top, bottom, out, levels[level].width);
+    halveInto(level, row, out);
     return out;
+}
+
+void ViewScaler::halveInto(size_t level, int row, uchar *out)
+{
+    halveRow(levelRow(level - 1, 2 * row, 0), levelRow(level - 1, 2 * row + 1, 1), out,
+             levels[level].width);
 }
 
 const uchar *ViewScaler::lastLevelRow(int row)
@@ -282,8 +285,7 @@ const uchar *ViewScaler::lastLevelRow(int row)
     const size_t slot = lastRows[0] < lastRows[1] ? 0 : 1;
     lastRows[slot] = row;
     uchar *out = rows[level][slot].data();
-    halveRow(levelRow(level - 1, 2 * row, 0), levelRow(level - 1, 2 * row + 1, 1), out,
-             levels[level].width);
+    halveInto(level, row, out);
     return out;
 }
 
@@ -338,9 +340,10 @@ void ViewScaler::smoothedLinear(cv::Mat &target)
     if (level == 0) {
         lastLevel = source;
     } else {
+        // The last halving writes its rows straight into the level kept whole.
         lastLevel.create(levels.back(), CV_8UC3);
         for (int y = 0; y < lastLevel.rows; ++y)
-            std::memcpy(lastLevel.ptr(y), lastLevelRow(y), size_t(lastLevel.cols) * 3);
+            halveInto(level, y, lastLevel.ptr(y));
     }
     // Shrunk by more than a little, a linear step would sample the finest
     // detail into moire; a 3x3 Gaussian first takes out what it cannot show.

@@ -25,6 +25,8 @@ public:
 private:
     // A row of the frame halved level times, made in slot 0 or 1 of its level.
     const uchar *levelRow(size_t level, int row, int slot);
+    // Writes a row of level (1 or more) into out, halved from two rows of the level before.
+    void halveInto(size_t level, int row, uchar *out);
     // A row of the last level, for the linear step, which reads each row
     // twice: the last two made are kept.
     const uchar *lastLevelRow(int row);
