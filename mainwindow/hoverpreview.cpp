@@ -1,5 +1,6 @@
 #include "hoverpreview.h"
 
+#include "previewsizemenu.h"
 #include "thumbnailloader.h"
 
 #include <QApplication>
@@ -60,8 +61,7 @@ void HoverPreview::showPicture(quint64 request, const PictureReader::Picture &pi
     const bool known = picture.status == PictureReader::Status::Ok
                        || picture.status == PictureReader::Status::TooLarge;
     const QSize size = known ? picture.fullSize : QSize(0, 0);
-    label->setToolTip(
-        QStringLiteral("%1*%2").arg(QString::number(size.width()), QString::number(size.height())));
+    label->setToolTip(PreviewSizeMenu::sizeText(size.width(), size.height()));
     if (picture.status == PictureReader::Status::TooLarge) {
         // The name no wider than the view, so that the notice wraps inside it.
         const QString name = label->fontMetrics().elidedText(

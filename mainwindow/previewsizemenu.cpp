@@ -9,9 +9,8 @@ void PreviewSizeMenu::offer(QActionGroup *group, const QList<QAction *> &sizes,
     for (QAction *action : sizes) {
         action->setCheckable(true);
         group->addAction(action);
-    }
-    for (QAction *action : sizes)
         action->setVisible(offered.contains(action));
+    }
 }
 
 std::optional<QSize> PreviewSizeMenu::chosenSize(const QString &text)
