@@ -213,7 +213,7 @@ void PlayerFixture::initTestCase()
     QVERIFY(folder.isValid());
     recording = folder.filePath(QStringLiteral("recording.avi"));
     QVERIFY(recordVideo(folder.path(), recording, 90));
-    cv::VideoCapture video(QFile::encodeName(recording).toStdString(), cv::CAP_FFMPEG);
+    cv::VideoCapture video = openVideo(recording, cv::CAP_FFMPEG);
     QVERIFY(video.isOpened());
     recordingMs
         = qRound64(video.get(cv::CAP_PROP_FRAME_COUNT) * 1000.0 / video.get(cv::CAP_PROP_FPS));
