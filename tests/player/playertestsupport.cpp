@@ -60,10 +60,7 @@ bool cutOff(const QString &from, const QString &to, qint64 bytes)
 
 qint64 frameDataOffset(const QString &file)
 {
-    QFile video(file);
-    if (!video.open(QIODevice::ReadOnly))
-        return -1;
-    const int at = video.readAll().indexOf("movi");
+    const int at = readFile(file).indexOf("movi");
     return at < 0 ? -1 : at + 4;
 }
 
