@@ -417,11 +417,8 @@ void TestPipelineReader::refusesAFileItCannotDecode()
     QFETCH(QByteArray, content);
 
     const QString file = folder.filePath(name);
-    if (!content.isNull()) {
-        QFile out(file);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(content);
-    }
+    if (!content.isNull())
+        QVERIFY(writeFile(file, content));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Camera pipeline ")));
     PipelineReader reader;
     QVERIFY(!reader.openFile(file));

@@ -4,7 +4,6 @@
 #include "testsupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QImageReader>
@@ -163,10 +162,7 @@ void TestPictureExport::failedSaveKeepsTheFileThatWasThere()
 {
     QTemporaryDir dir;
     const QString name = dir.filePath(QStringLiteral("shot.bmp"));
-    QFile old(name);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("the picture saved before");
-    old.close();
+    QVERIFY(writeFile(name, "the picture saved before"));
 
     AnnotatedPicture picture;
     QString error;
@@ -175,8 +171,7 @@ void TestPictureExport::failedSaveKeepsTheFileThatWasThere()
         QVERIFY(!PictureExport::save(PictureExport::render(&picture.scene), name, &error));
     }
     QVERIFY(!error.isEmpty());
-    QVERIFY(old.open(QIODevice::ReadOnly));
-    QCOMPARE(old.readAll(), QByteArray("the picture saved before"));
+    QCOMPARE(readFile(name), QByteArray("the picture saved before"));
     QCOMPARE(filesIn(dir.path()), QStringList({QStringLiteral("shot.bmp")}));
 }
 

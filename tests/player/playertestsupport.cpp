@@ -60,10 +60,7 @@ bool cutOff(const QString &from, const QString &to, qint64 bytes)
 
 qint64 frameDataOffset(const QString &file)
 {
-    QFile video(file);
-    if (!video.open(QIODevice::ReadOnly))
-        return -1;
-    const int at = video.readAll().indexOf("movi");
+    const int at = readFile(file).indexOf("movi");
     return at < 0 ? -1 : at + 4;
 }
 
@@ -213,7 +210,7 @@ void PlayerFixture::initTestCase()
     QVERIFY(folder.isValid());
     recording = folder.filePath(QStringLiteral("recording.avi"));
     QVERIFY(recordVideo(folder.path(), recording, 90));
-    cv::VideoCapture video(QFile::encodeName(recording).toStdString(), cv::CAP_FFMPEG);
+    cv::VideoCapture video = openVideo(recording, cv::CAP_FFMPEG);
     QVERIFY(video.isOpened());
     recordingMs
         = qRound64(video.get(cv::CAP_PROP_FRAME_COUNT) * 1000.0 / video.get(cv::CAP_PROP_FPS));

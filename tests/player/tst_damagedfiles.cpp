@@ -47,10 +47,7 @@ void TestDamagedFiles::unplayableFilesAreReported_data()
 {
     QTest::addColumn<QString>("file");
     const QString text = folder.filePath(QStringLiteral("notes.avi"));
-    QFile notes(text);
-    QVERIFY(notes.open(QIODevice::WriteOnly));
-    notes.write("not a video at all\n");
-    notes.close();
+    QVERIFY(writeFile(text, "not a video at all\n"));
     const QString empty = folder.filePath(QStringLiteral("empty.avi"));
     QVERIFY(cutOff(recording, empty, 0));
     const QString header = folder.filePath(QStringLiteral("header.avi"));

@@ -1,4 +1,5 @@
 #include "globelsettings.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,9 +150,7 @@ void TestGlobelSettings::unusableStoredFolder()
 {
     QFETCH(QString, stored);
     QFETCH(bool, usable);
-    QFile file(home.filePath(QStringLiteral("a file")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(writeFile(home.filePath(QStringLiteral("a file")), QByteArray()));
     {
         QSettings store(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings"));
         store.setValue(QStringLiteral("Directorys/Photo"), stored);
@@ -217,12 +216,9 @@ void TestGlobelSettings::absurdStoredValues()
     QFETCH(QSize, size);
     const QString fileName
         = QSettings(QStringLiteral("Tarquel Tech"), QStringLiteral("Settings")).fileName();
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QStringLiteral("[General]\nSystemMagnification=%1\nVideoSize=%2\n")
-                   .arg(magnificationText, sizeText)
-                   .toUtf8());
-    file.close();
+    QVERIFY(writeFile(fileName, QStringLiteral("[General]\nSystemMagnification=%1\nVideoSize=%2\n")
+                                    .arg(magnificationText, sizeText)
+                                    .toUtf8()));
 
     GlobelSettings *settings = GlobelSettings::instance();
     settings->loadSettings();

@@ -54,9 +54,7 @@ void TestCaptureFaults::captureFolderGoneOrBlocked()
     const QString blocker = scratch->filePath(QStringLiteral("blocked"));
     const QString folder
         = canBeMade ? scratch->filePath(QStringLiteral("gone/captures")) : blocker + "/captures";
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(writeFile(blocker, QByteArray()));
     (video ? GlobelSettings::instance()->videoDirectory
            : GlobelSettings::instance()->photoDirectory)
         = folder;

@@ -209,9 +209,7 @@ void TestCaptures::capturesNeverOverwrite()
         if (links) {
             QVERIFY(QFile::link(outside + QLatin1Char('/') + name, path));
         } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("earlier capture");
+            QVERIFY(writeFile(path, "earlier capture"));
         }
         taken.append(path);
     }
@@ -232,9 +230,7 @@ void TestCaptures::capturesNeverOverwrite()
             QVERIFY(QFileInfo(path).isSymLink());
             continue;
         }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("earlier capture"));
+        QCOMPARE(readFile(path), QByteArray("earlier capture"));
     }
     QCOMPARE(QDir(outside).entryList(QDir::Files | QDir::Hidden), QStringList());
     const PhotoView *listed = list(video ? "VideolistView" : "PhotolistView");

@@ -38,37 +38,6 @@ QString describe(const QColor &colour)
         .arg(colour.blue());
 }
 
-// Counts the events of a type that an object gets.
-class EventCounter : public QObject
-{
-public:
-    EventCounter(QObject *watched, QEvent::Type type, int *count)
-        : watched(watched)
-        , type(type)
-        , count(count)
-    {
-        watched->installEventFilter(this);
-    }
-    ~EventCounter() override
-    {
-        if (watched)
-            watched->removeEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (object == watched && event->type() == type)
-            ++*count;
-        return QObject::eventFilter(object, event);
-    }
-
-private:
-    QPointer<QObject> watched;
-    QEvent::Type type;
-    int *count;
-};
-
 } // namespace
 
 // What the live view shows on the X screen: the picture, the bars beside it, the
@@ -340,8 +309,8 @@ void TestLiveView::newFramesNeedNoRepaint()
     camera.takesAskedSize = true;
     camera.pattern = QStringLiteral("ball"); // a ball that moves from frame to frame
     startWindow({camera});
-    int paints = 0;
-    EventCounter counter(view(), QEvent::Paint, &paints);
+    EventCount paints(QEvent::Paint);
+    view()->installEventFilter(&paints);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
     const QImage first = shownView(tag + QStringLiteral("-first"));
@@ -354,7 +323,7 @@ void TestLiveView::newFramesNeedNoRepaint()
     QVERIFY(later.pixelColor(picture.left() + 2, middleY) == QColor(Qt::blue)
             || later.pixelColor(picture.left() + 2, middleY - 1) == QColor(Qt::blue));
     if (sharedMemory)
-        QVERIFY2(paints < 3, qPrintable(QStringLiteral("%1 paints").arg(paints)));
+        QVERIFY2(paints.count() < 3, qPrintable(QStringLiteral("%1 paints").arg(paints.count())));
 }
 
 void TestLiveView::uncoveredViewShowsItsLastFrame()
